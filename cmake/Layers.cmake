@@ -1,0 +1,29 @@
+# Lists the C++ sources under the given folders. A program's main.cpp is never part of a library.
+function(nightloom_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the static library nightloom_<name> from everything under the given folders.
+function(nightloom_library name)
+    nightloom_sources(sources ${ARGN})
+    if(NOT sources) # PENDING(lead): drop once every layer has sources
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(nightloom_${name} STATIC ${sources})
+    target_include_directories(nightloom_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(nightloom_${name} PUBLIC fmt::fmt)
+endfunction()
+
+# Makes a program from its main source and the libraries that follow.
+function(nightloom_program name main)
+    file(GLOB found CONFIGURE_DEPENDS ${main})
+    if(NOT found) # PENDING(lead): drop once every program exists
+        return()
+    endif()
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
