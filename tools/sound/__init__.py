@@ -1,0 +1,1 @@
+"""Builds the game's music and sound effects from their text sources; see docs/sound.md."""
