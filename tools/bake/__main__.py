@@ -8,6 +8,7 @@ from .source import SourceError
 
 # Each group is the module or sub-package of that name, and has a function `bake()`.
 GROUPS = {
+    "fonts": "the bitmap fonts",
 }
 
 
