@@ -53,7 +53,7 @@ class Drawing:
         self.path = path
         self.ids: dict[str, Element] = {}
         self.root = self._parse()
-        self.width, self.height = map(int, self.root.numbers("viewBox", 4)[2:])
+        self.left, self.top, self.width, self.height = map(int, self.root.numbers("viewBox", 4))
         self.groups: dict[str, Element] = {}
         for group in self.root.children:
             if group.tag == "g":
@@ -66,11 +66,11 @@ class Drawing:
         """Paints and outlines a group. `swaps` renames ramps, or whole words, in every class."""
         size = group.numbers("data-size", 2) if "data-size" in group.attributes else (self.width, self.height)
         picture = Picture(*map(int, size))
-        self.paint(picture, group, swaps=swaps)
+        self.paint(picture, group, f"translate({-self.left} {-self.top})", swaps=swaps)
         outline = group.attributes.get("data-outline")
         if outline != "none":
             with located(group.path, group.line):
-                picture.outline(_seam(group, picture), outline)
+                picture.outline(_seam(group, picture, self.left, self.top), outline)
         return picture
 
     def paint(self, picture: Picture, element: Element, transform: str = "", classes: str = "",
@@ -149,10 +149,11 @@ def _swapped(classes: str, swaps: Mapping[str, str]) -> str:
     return " ".join(map(swap, classes.split()))
 
 
-def _seam(group: Element, picture: Picture) -> Mask | None:
+def _seam(group: Element, picture: Picture, left: int, top: int) -> Mask | None:
     """Where a part gets no outline: just above its pivot, so that the joint melts into its parent."""
     if "data-seam" not in group.attributes:
         return None
     pivot_x, pivot_y = group.numbers("data-pivot", 2)
+    pivot_x, pivot_y = pivot_x - left, pivot_y - top
     x, y = pixel_centres(picture.width, picture.height)
     return (np.hypot(x - pivot_x, y - pivot_y) < group.numbers("data-seam", 1)[0]) & (y < pivot_y - 0.5)
