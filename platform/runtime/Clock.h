@@ -9,6 +9,8 @@ class Clock {
 public:
     static constexpr int STEPS_PER_SECOND = 60;
     static constexpr double STEP_SECONDS = 1.0 / STEPS_PER_SECOND;
+    /// Steps do not add up exactly in binary; a moment counts as reached when it is no further off than this.
+    static constexpr double SLACK_SECONDS = 1e-6;
 
     /// Milliseconds since 1970-01-01 00:00 UTC.
     static std::int64_t now();

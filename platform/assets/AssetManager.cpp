@@ -1,0 +1,180 @@
+#include "platform/assets/AssetManager.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+#include "platform/skeleton/SkeletonData.h"
+
+namespace nl {
+namespace fs = std::filesystem;
+namespace {
+
+Picture chequeredPlaceholder() {
+    constexpr int SIZE = 16;
+    constexpr int SQUARE = 4;
+    Bitmap bitmap(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            bitmap.at(x, y) = Pixel::opaque((x / SQUARE + y / SQUARE) % 2 == 0 ? 0xFF00FF : 0x000000);
+        }
+    }
+    return Picture::of(std::move(bitmap));
+}
+
+/// Runs `read`, and blames `file` for any fault that does not name a file already.
+template <class Read>
+auto blaming(const fs::path& file, const Read& read) {
+    try {
+        return read();
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FileError(file, error.what());
+    }
+}
+
+} // namespace
+
+AssetManager::AssetManager(fs::path root) : root_(std::move(root)), placeholder_(chequeredPlaceholder()) {}
+
+AssetManager::~AssetManager() = default;
+
+void AssetManager::enqueue(const fs::path& folder) {
+    std::vector<fs::path> files;
+    try {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(root_ / folder, fs::directory_options::follow_directory_symlink)) {
+            files.push_back(entry.path());
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw FileError(root_ / folder, error.code().message());
+    }
+    // A skeleton needs its atlas, so skeletons come last.
+    std::ranges::sort(files);
+    std::ranges::stable_partition(files, [](const fs::path& file) { return file.extension() != ".json"; });
+    queue_.insert(queue_.end(), files.begin(), files.end());
+    queued_ += files.size();
+}
+
+double AssetManager::loadUpTo(double share) {
+    const auto reached = [&] { return 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_); };
+    while (loading() && reached() < share) {
+        blaming(queue_.front(), [&] { load(queue_.front()); });
+        queue_.pop_front();
+    }
+    return loading() ? reached() : 1;
+}
+
+void AssetManager::load(const fs::path& file) {
+    const fs::path kind = file.extension();
+    if (kind == ".ogg") {
+        sounds_[file.stem()] = Sound::open(file);
+    } else if (kind == ".xml") {
+        loadXml(file);
+    } else if (kind == ".fnt") {
+        const XmlElement description = parseXml(readFile(file));
+        fonts_[description.attribute("name")] = BitmapFont(description, loadSheet(file, description));
+    } else if (kind == ".json") {
+        skeletons_[file.stem()] =
+            std::make_shared<SkeletonData>(SkeletonData::fromJson(readFile(file), atlases_[file.stem()]));
+    }
+}
+
+void AssetManager::loadXml(const fs::path& file) {
+    std::string text = readFile(file);
+    const XmlElement root = parseXml(text);
+    files_[file.stem()] = file;
+    if (root.name == "TextureAtlas") {
+        atlases_[file.stem()] = Atlas(root, loadSheet(file, root));
+    } else {
+        documents_[file.stem()] = std::move(text);
+    }
+}
+
+Picture AssetManager::loadSheet(const fs::path& descriptionFile, const XmlElement& description) {
+    const fs::path image = descriptionFile.parent_path() / fs::path(description.attribute("imagePath")).filename();
+    return blaming(image, [&] { return pages_.add(readFile(image)); });
+}
+
+void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string png) {
+    atlases_[name] = Atlas(parseXml(description), pages_.add(std::move(png)));
+}
+
+std::optional<XmlElement> AssetManager::xml(std::string_view name) {
+    const std::string* text = lookUp(documents_, "document", name);
+    return text != nullptr ? std::optional(parseXml(*text)) : std::nullopt;
+}
+
+fs::path AssetManager::fileOf(std::string_view name) const {
+    const auto found = files_.find(name);
+    return found == files_.end() ? fs::path() : found->second;
+}
+
+const Atlas& AssetManager::atlas(std::string_view name) {
+    static const Atlas EMPTY;
+    const Atlas* found = lookUp(atlases_, "atlas", name);
+    return found != nullptr ? *found : EMPTY;
+}
+
+Picture AssetManager::picture(std::string_view atlasName, std::string_view name) {
+    if (const Picture* found = atlas(atlasName).find(name)) {
+        return *found;
+    }
+    noteMissing("picture", name);
+    return placeholder_;
+}
+
+Frames AssetManager::frames(std::string_view atlasName, std::string_view prefix) {
+    Frames& frames = sequences_[fmt::format("{}/{}", atlasName, prefix)];
+    if (!frames) {
+        std::vector<Picture> pictures = atlas(atlasName).sequence(prefix);
+        if (pictures.empty()) {
+            noteMissing("frames", prefix);
+            pictures.push_back(placeholder_);
+        }
+        frames = std::make_shared<const std::vector<Picture>>(std::move(pictures));
+    }
+    return frames;
+}
+
+const BitmapFont& AssetManager::font(std::string_view name) {
+    static const BitmapFont EMPTY;
+    const BitmapFont* found = lookUp(fonts_, "font", name);
+    return found != nullptr ? *found : EMPTY;
+}
+
+std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name) {
+    const auto* found = lookUp(skeletons_, "puppet", name);
+    return found != nullptr ? *found : placeholderSkeleton();
+}
+
+std::shared_ptr<const SkeletonData> AssetManager::placeholderSkeleton() const {
+    const SkeletonData::Attachment square{placeholder_, {-placeholder_.width() / 2, -placeholder_.height()}};
+    const auto data = std::make_shared<SkeletonData>();
+    data->bones.push_back({.name = "root"});
+    data->slots.push_back({.name = "body", .attachment = "square"});
+    data->skins["default"].emplace_back()["square"] = square;
+    return data;
+}
+
+const Sound* AssetManager::sound(std::string_view name) {
+    return lookUp(sounds_, "sound", name);
+}
+
+template <class Asset>
+const Asset* AssetManager::lookUp(const Table<Asset>& table, std::string_view kind, std::string_view name) {
+    const auto found = table.find(name);
+    if (found == table.end()) {
+        noteMissing(kind, name);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void AssetManager::noteMissing(std::string_view kind, std::string_view name) {
+    if (const auto [entry, isNew] = missing_.insert(fmt::format("{} \"{}\"", kind, name)); isNew) {
+        Log::warn("The data folders have no {}", *entry);
+    }
+}
+
+} // namespace nl

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/audio/Sound.h"
+#include "platform/display/Atlas.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TexturePages.h"
+#include "platform/xml/Xml.h"
+
+#include <deque>
+#include <set>
+
+namespace nl {
+
+struct SkeletonData;
+
+/// Loads folders of files and hands out what they hold by base name. The kinds are in docs/asset-formats.md.
+///
+/// Asking for what is not there is logged once, listed in `missing` and answered with a placeholder or with null.
+class AssetManager {
+public:
+    /// The folders to come are found under `root`.
+    explicit AssetManager(std::filesystem::path root);
+    ~AssetManager();
+
+    const std::filesystem::path& root() const { return root_; }
+
+    /// Queues a folder with all its sub-folders. Throws `FileError` when it cannot be listed.
+    void enqueue(const std::filesystem::path& folder);
+    /// Loads files until at least that share of them is in, and answers the share reached. Throws `FileError`.
+    double loadUpTo(double share);
+    bool loading() const { return !queue_.empty(); }
+
+    /// An atlas from memory, for what is built into the program.
+    void addAtlas(const std::string& name, std::string_view description, std::string png);
+
+    /// Parsed anew each time, so that whole episodes do not lie about in memory.
+    std::optional<XmlElement> xml(std::string_view name);
+    /// The file that a document or an atlas was loaded from; empty for an unknown name.
+    std::filesystem::path fileOf(std::string_view name) const;
+
+    /// An empty atlas for an unknown name. Its `find` suits pictures that may rightly be absent.
+    const Atlas& atlas(std::string_view name);
+    Picture picture(std::string_view atlasName, std::string_view name);
+    /// The pictures whose names begin with `prefix`, in name order. The same list each time.
+    Frames frames(std::string_view atlasName, std::string_view prefix);
+
+    const BitmapFont& font(std::string_view name);
+    std::shared_ptr<const SkeletonData> skeleton(std::string_view name);
+    const Sound* sound(std::string_view name);
+
+    const std::set<std::string>& missing() const { return missing_; }
+
+private:
+    template <class Asset>
+    using Table = std::map<std::string, Asset, std::less<>>;
+
+    void load(const std::filesystem::path& file);
+    void loadXml(const std::filesystem::path& file);
+    Picture loadSheet(const std::filesystem::path& descriptionFile, const XmlElement& description);
+    std::shared_ptr<const SkeletonData> placeholderSkeleton() const;
+
+    template <class Asset>
+    const Asset* lookUp(const Table<Asset>& table, std::string_view kind, std::string_view name);
+    void noteMissing(std::string_view kind, std::string_view name);
+
+    std::filesystem::path root_;
+    std::deque<std::filesystem::path> queue_;
+    std::size_t queued_ = 0;
+
+    TexturePages pages_;
+    Picture placeholder_;
+    Table<std::filesystem::path> files_;
+    Table<std::string> documents_;
+    Table<Atlas> atlases_;
+    Table<Frames> sequences_;
+    Table<BitmapFont> fonts_;
+    Table<std::shared_ptr<const SkeletonData>> skeletons_;
+    Table<Sound> sounds_;
+    std::set<std::string> missing_;
+};
+
+} // namespace nl

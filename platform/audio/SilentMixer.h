@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/audio/Mixer.h"
+
+#include <string>
+
+namespace nl {
+
+/// Makes no sound, but keeps a track's time on the fixed clock, so that the game runs just as it would aloud.
+class SilentMixer : public Mixer {
+public:
+    struct Music {
+        /// Empty when no track is playing.
+        std::string name;
+        double seconds = 0;
+        double volume = 0;
+    };
+
+    /// Told the name of every effect played.
+    std::function<void(const std::string&)> onEffect;
+
+    const Music& music() const { return music_; }
+
+    void playMusic(const Sound& track, double fromSeconds, double volume, std::function<void()> finished) override;
+    void stopMusic() override { music_ = {}; }
+    void setMusicVolume(double volume) override { music_.volume = volume; }
+    void playEffect(const Sound& effect, double volume) override;
+    void update() override;
+
+private:
+    Music music_;
+    double length_ = 0;
+    std::function<void()> finished_;
+};
+
+} // namespace nl

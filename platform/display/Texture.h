@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace nl {
+
+/// What a GPU texture holds. The renderer makes the real one from this, and again after losing its device.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Pixels at a place. They are asked for at each upload, so that they need not stay in main memory.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        std::function<Bitmap()> pixels;
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Patch> patches;
+
+    /// A white spot, if there is one. Plain quads borrow it and so stay in this texture's batch.
+    std::optional<Rect> whiteSpot;
+};
+
+} // namespace nl

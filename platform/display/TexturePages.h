@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/Picture.h"
+
+#include <string>
+#include <vector>
+
+namespace nl {
+
+/// Packs the game's sheets side by side into a few large textures, so that tiles, figures and text share batches.
+class TexturePages {
+public:
+    /// Decodes a PNG image and gives it a place. Throws std::runtime_error with the reason.
+    Picture add(std::string png);
+
+private:
+    /// Everything under the skyline is taken: it holds the first free row of each strip of the page.
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<int> skyline;
+    };
+
+    static Page newPage(bool withWhiteSpot);
+    static Rect reserve(Page& page, int width, int height);
+
+    std::vector<Page> pages_;
+};
+
+} // namespace nl

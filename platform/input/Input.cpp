@@ -1,0 +1,115 @@
+#include "platform/input/Input.h"
+
+#include "platform/controls/TextField.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Window.h"
+
+namespace nl {
+
+void Input::fingerDown(int id, Point at) {
+    if (std::ranges::count(touches_, id, &Touch::id) > 0 || (!multitouch_ && !touches_.empty())) {
+        return;
+    }
+    const Point point = logical(at);
+    const auto field = fieldAt(point);
+    setFocus(field);
+    if (field) {
+        selectingFinger_ = id;
+        field->pointAt(point, modifiers_.shift);
+        return;
+    }
+    touches_.push_back({.id = id, .position = point});
+    change(id, TouchPhase::Began, point);
+}
+
+void Input::fingerMoved(int id, Point at) {
+    if (const auto field = focus(); field && id == selectingFinger_) {
+        field->pointAt(logical(at), true);
+    }
+    change(id, TouchPhase::Moved, logical(at));
+}
+
+void Input::fingerUp(int id, Point at) {
+    if (id == selectingFinger_) {
+        selectingFinger_ = NO_FINGER;
+    }
+    change(id, TouchPhase::Ended, logical(at));
+    std::erase_if(touches_, [id](const Touch& touch) { return touch.id == id; });
+}
+
+void Input::keyDown(int keyCode) {
+    const KeyEvent event = track(keyCode, true);
+    stage_.root().keyDown(event);
+    if (const auto field = focus()) {
+        field->keyDown(event, stage_.window());
+        if (keyCode == KeyCode::BACK) {
+            setFocus(nullptr);
+        }
+    }
+}
+
+void Input::keyUp(int keyCode) {
+    stage_.root().keyUp(track(keyCode, false));
+}
+
+void Input::text(std::string_view typed) {
+    if (const auto field = focus()) {
+        field->type(typed);
+    }
+}
+
+void Input::wheel(int notches) {
+    stage_.root().wheel(notches);
+}
+
+std::shared_ptr<TextField> Input::focus() const {
+    auto field = focus_.lock();
+    return field && field->onStage() ? field : nullptr;
+}
+
+void Input::setFocus(const std::shared_ptr<TextField>& field) {
+    if (const auto former = focus_.lock()) {
+        former->setFocused(false);
+    }
+    focus_ = field;
+    if (field) {
+        field->setFocused(true);
+    }
+    stage_.window().acceptText(field != nullptr);
+}
+
+Point Input::logical(Point device) const {
+    const StageRoot& root = stage_.root();
+    return {device.x / root.scaleX, device.y / root.scaleY};
+}
+
+std::shared_ptr<TextField> Input::fieldAt(Point point) const {
+    std::shared_ptr<TextField> topmost;
+    stage_.root().forEachVisible([&](Node& node) {
+        if (auto* field = dynamic_cast<TextField*>(&node); field != nullptr && field->hits(point)) {
+            topmost = field->shared<TextField>();
+        }
+    });
+    return topmost;
+}
+
+void Input::change(int id, TouchPhase phase, Point point) {
+    if (std::ranges::count(touches_, id, &Touch::id) == 0) {
+        return;
+    }
+    for (Touch& touch : touches_) {
+        touch.phase = touch.id == id ? phase : TouchPhase::Stationary;
+        touch.previous = touch.position;
+        touch.position = touch.id == id ? point : touch.position;
+    }
+    stage_.root().touch(touches_);
+}
+
+KeyEvent Input::track(int keyCode, bool down) {
+    modifiers_.keyCode = keyCode;
+    modifiers_.shift = keyCode == KeyCode::SHIFT ? down : modifiers_.shift;
+    modifiers_.control = keyCode == KeyCode::CONTROL ? down : modifiers_.control;
+    return modifiers_;
+}
+
+} // namespace nl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/input/Events.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace nl {
+
+class Stage;
+class TextField;
+
+/// Takes raw fingers and keys, from the window or from a script, and hands them to a text field or the stage's root.
+class Input {
+public:
+    /// Without `multitouch`, only the first finger down counts.
+    Input(Stage& stage, bool multitouch) : stage_(stage), multitouch_(multitouch) {}
+
+    /// Points are in device pixels.
+    void fingerDown(int id, Point at);
+    void fingerMoved(int id, Point at);
+    void fingerUp(int id, Point at);
+
+    /// A held key's repeats come as further presses.
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    void text(std::string_view typed);
+    void wheel(int notches);
+
+    /// The text field that has the keyboard, if any. A field loses it on leaving the stage.
+    std::shared_ptr<TextField> focus() const;
+    /// Null takes the keyboard back from any field.
+    void setFocus(const std::shared_ptr<TextField>& field);
+
+private:
+    Point logical(Point device) const;
+    std::shared_ptr<TextField> fieldAt(Point point) const;
+    void change(int id, TouchPhase phase, Point point);
+    KeyEvent track(int keyCode, bool down);
+
+    Stage& stage_;
+    bool multitouch_;
+    std::vector<Touch> touches_;
+    std::weak_ptr<TextField> focus_;
+    /// The finger that went down on the focused field and now drags its selection.
+    int selectingFinger_ = NO_FINGER;
+    KeyEvent modifiers_;
+
+    static constexpr int NO_FINGER = -1;
+};
+
+} // namespace nl
