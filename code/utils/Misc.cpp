@@ -1,5 +1,6 @@
 #include "code/utils/Misc.h"
 
+#include "platform/display/Node.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
@@ -48,6 +49,15 @@ std::string Misc::padded(std::string input, std::size_t length, std::string_view
 
 std::string Misc::properLinebreaks(std::string_view text) {
     return replaced(text, '\r', '\n');
+}
+
+int Misc::fadeTrans(Node& node, int fading, const std::function<void()>& end, double speed) {
+    node.setAlpha(node.alpha() + speed * fading);
+    const bool fadedOut = fading < 0 && node.alpha() == 0;
+    if (fadedOut && end) {
+        end();
+    }
+    return fadedOut || (fading > 0 && node.alpha() == 1) ? 0 : fading;
 }
 
 } // namespace nl

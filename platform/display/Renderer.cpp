@@ -14,7 +14,8 @@ constexpr int INDICES_PER_SPRITE = 6;
 
 /// Colours are premultiplied, so the source is always taken whole.
 SDL_BlendMode blendMode(Blend blend) {
-    const auto kept = blend == Blend::Screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    const auto kept =
+        blend == Blend::Screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
@@ -88,8 +89,8 @@ private:
         Upload& upload = uploads_[&source];
         if (!upload.texture) {
             upload.source = source.weak_from_this();
-            upload.texture = sdlChecked(
-                SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width, source.height));
+            upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                          source.width, source.height));
         }
         for (; upload.patches < source.patches.size(); ++upload.patches) {
             const Texture::Patch& patch = source.patches[upload.patches];
