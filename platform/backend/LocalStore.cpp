@@ -1,0 +1,112 @@
+#include "platform/backend/LocalStore.h"
+
+#include "platform/backend/Tokens.h"
+
+#include <algorithm>
+
+namespace nl {
+namespace {
+
+constexpr auto FILE_NAME = "saves.db";
+
+constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C4331, .tables = R"(
+    CREATE TABLE device (
+        only INTEGER PRIMARY KEY CHECK (only = 1),
+        guest TEXT NOT NULL,
+        secret TEXT NOT NULL,
+        account TEXT                            -- the logged-in player
+    );
+    CREATE TABLE entities (
+        player TEXT NOT NULL,
+        type TEXT NOT NULL,
+        id TEXT NOT NULL,
+        fields TEXT,                            -- NULL: deleted
+        stamp INTEGER NOT NULL DEFAULT 0,       -- of the server's version that this is, or is based on
+        made_at INTEGER NOT NULL,
+        sequence INTEGER NOT NULL DEFAULT 0,
+        queued INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (player, type, id)
+    );
+)"};
+
+} // namespace
+
+LocalStore::LocalStore(const std::filesystem::path& home) : database_(home / FILE_NAME, SCHEMA) {
+    // An existing store is only read here, so that saves can still be loaded from a full disk.
+    if (database_.number("SELECT count(*) FROM device") == 0) {
+        database_.run("INSERT OR IGNORE INTO device VALUES (1, ?, ?, NULL)", tokens::newPlayerId(),
+                      tokens::newSecret());
+    }
+    identity_ = {.guestId = database_.text("SELECT guest FROM device").value(),
+                 .secret = database_.text("SELECT secret FROM device").value()};
+}
+
+Player LocalStore::currentPlayer() {
+    const std::scoped_lock lock(mutex_);
+    if (const auto account = database_.text("SELECT account FROM device")) {
+        return {*account, AuthenticationType::Email};
+    }
+    return {identity_.guestId, AuthenticationType::Guest};
+}
+
+void LocalStore::setLoggedIn(const std::string& playerId) {
+    const std::scoped_lock lock(mutex_);
+    database_.run("UPDATE device SET account = ?", playerId);
+}
+
+void LocalStore::write(const EntityKey& key, const std::optional<std::string>& fields) {
+    const std::scoped_lock lock(mutex_);
+    // The sequence follows the clock where it can, so that it still grows after a store was restored from a backup.
+    database_.run(R"(
+        INSERT INTO entities (player, type, id, fields, made_at, sequence, queued)
+        VALUES (?1, ?2, ?3, ?4, ?5, max(?5, (SELECT ifnull(max(sequence), 0) + 1 FROM entities)), 1)
+        ON CONFLICT DO UPDATE SET fields = ?4, made_at = ?5, sequence = excluded.sequence, queued = 1)",
+                  key.player, key.type, key.id, fields, protocol::now());
+}
+
+std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
+    const std::scoped_lock lock(mutex_);
+    SQLite::Statement row = database_.query("SELECT * FROM entities WHERE player = ? AND type = ? AND id = ?",
+                                            key.player, key.type, key.id);
+    if (!row.executeStep()) {
+        return std::nullopt;
+    }
+    const std::int64_t age = protocol::now() - row.getColumn("made_at").getInt64();
+    return LocalEntity{.fields = Database::textOf(row.getColumn("fields")),
+                       .queued = row.getColumn("queued").getInt() != 0,
+                       .order = {.sequence = row.getColumn("sequence").getInt64(),
+                                 .age = std::max<std::int64_t>(age, 0),
+                                 .basedOn = row.getColumn("stamp").getInt64()}};
+}
+
+std::vector<EntityKey> LocalStore::queue() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<EntityKey> keys;
+    SQLite::Statement rows = database_.query("SELECT player, type, id FROM entities WHERE queued ORDER BY sequence");
+    while (rows.executeStep()) {
+        keys.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString()});
+    }
+    return keys;
+}
+
+void LocalStore::markDelivered(const EntityKey& key, std::int64_t sequence, std::optional<std::int64_t> stamp) {
+    const std::scoped_lock lock(mutex_);
+    // With no stamp the copy is out of date, and stamp 0 lets whatever the server holds replace it.
+    database_.run("UPDATE entities SET queued = (sequence <> ?), stamp = ? WHERE player = ? AND type = ? AND id = ?",
+                  sequence, stamp.value_or(0), key.player, key.type, key.id);
+}
+
+void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
+    const std::scoped_lock lock(mutex_);
+    // A server that is behind this copy has lost data, or is a new one: send the copy again.
+    database_.run("UPDATE entities SET queued = 1 WHERE player = ? AND type = ? AND id = ? AND NOT queued AND stamp > ?",
+                  key.player, key.type, key.id, remote.stamp);
+    if (remote.stamp != 0) {
+        database_.run(R"(
+            INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
+            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5 WHERE NOT queued AND stamp < ?5)",
+                      key.player, key.type, key.id, remote.fields, remote.stamp);
+    }
+}
+
+} // namespace nl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/Service.h"
+#include "server/ServiceStore.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace nl {
+
+/// What the service answers to each request; docs/server.md lists them.
+class Endpoints {
+public:
+    explicit Endpoints(const ServiceSettings& settings);
+
+    void attachTo(httplib::Server& server);
+
+private:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    void addGuest(const Request& request, Response& response);
+    void readEntity(const Request& request, Response& response);
+    void writeEntity(const Request& request, Response& response);
+    void logIn(const Request& request, Response& response);
+    void showLink(const Request& request, Response& response);
+    void confirmLink(const Request& request, Response& response);
+
+    /// The hash of the secret that came with the request.
+    std::string deviceOf(const Request& request) const;
+    /// `deviceOf`, refusing a device that may not act for the player in the request's path.
+    std::string authorize(const Request& request);
+    void mailLink(const LoginRequest& login);
+
+    ServiceSettings settings_;
+    Mailer mailer_;
+    ServiceStore store_;
+};
+
+} // namespace nl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/Mailer.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace nl {
+
+class Endpoints;
+
+struct ServiceSettings {
+    std::string host{};
+    int port = 0; ///< 0: any that is free.
+    std::string database{};
+    std::string publicUrl{}; ///< How players reach the service; the mailed links begin with it.
+    MailSettings mail{};
+    std::string certificate{}; ///< With `privateKey`, PEM files that turn TLS on.
+    std::string privateKey{};
+    std::string gameId{}; ///< With `gameKey`, turns away other games when set. Neither grants anything.
+    std::string gameKey{};
+};
+
+/// The save service. It serves, on threads of its own, for as long as it lives.
+class Service {
+public:
+    /// Throws, with a message for the operator, when it cannot start.
+    explicit Service(const ServiceSettings& settings);
+    /// Lets the running requests finish.
+    ~Service();
+
+    int port() const { return port_; }
+
+private:
+    void bind(const ServiceSettings& settings);
+
+    std::unique_ptr<Endpoints> endpoints_;
+    std::unique_ptr<httplib::Server> server_;
+    int port_ = 0;
+    std::atomic<bool> ended_ = false;
+    std::thread thread_;
+};
+
+} // namespace nl

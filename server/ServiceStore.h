@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/backend/Database.h"
+#include "platform/backend/Protocol.h"
+
+#include <chrono>
+#include <mutex>
+
+namespace nl {
+
+/// One device's wish to log in with an address.
+struct LoginRequest {
+    std::string device; ///< The hash of its secret.
+    std::string player; ///< Who it plays as now.
+    std::string address;
+    std::string origin; ///< Where on the network it asks from.
+};
+
+/// The service's database of players, the devices that may act for them, their entities and log-in links. It sees
+/// secrets and links only as hashes. Safe to use from several threads; every operation is whole or throws.
+class ServiceStore {
+public:
+    static constexpr int MAX_ENTITIES_PER_PLAYER = 64;
+    static constexpr std::chrono::minutes LINK_LIFETIME{30};
+
+    enum class Access { Granted, UnknownDevice, OtherPlayer };
+    enum class WriteOutcome { Stored, Superseded, TooManyEntities };
+    struct WriteResult {
+        WriteOutcome outcome;
+        std::int64_t stamp = 0;
+    };
+
+    explicit ServiceStore(const std::filesystem::path& file);
+
+    /// False when the id or the device is already someone else's.
+    bool addGuest(const std::string& player, const std::string& device);
+    Access accessOf(const std::string& player, const std::string& device);
+
+    EntityVersion read(const EntityKey& key);
+    /// Saves the entity, or with no fields deletes it, unless what is stored was made later.
+    WriteResult write(const EntityKey& key, const std::optional<std::string>& fields, const std::string& device,
+                      const WriteOrder& order);
+
+    /// The address's player, when this device has proved that it holds the address.
+    std::optional<std::string> completeLogin(const LoginRequest& request);
+    /// False when the address, the device or the origin has had too many mails of late.
+    bool addLink(const std::string& link, const LoginRequest& request);
+    void removeLink(const std::string& link);
+    /// The address that a link was sent to, while the link can be used.
+    std::optional<std::string> addressOfLink(const std::string& link);
+    /// Uses the link up. False when it is unknown, used or expired.
+    bool confirmLink(const std::string& link);
+
+private:
+    bool mayActFor(const std::string& player, const std::string& device);
+    bool isKnownDevice(const std::string& device);
+    std::string claimAddress(const LoginRequest& request);
+
+    std::mutex mutex_;
+    Database database_;
+};
+
+} // namespace nl

@@ -1,0 +1,145 @@
+#include "platform/backend/Database.h"
+#include "platform/backend/Protocol.h"
+#include "tests/backend/Device.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace nl {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::size_t MANY_PAGES = 60'000;
+
+TEST(LocalSaves, AGuestSavesLoadsAndDeletesWithNoServer) {
+    Device device;
+    const std::string guest = device.player().id;
+    EXPECT_TRUE(device.player().isGuest());
+    EXPECT_EQ(device.load("a"), Device::NO_SUCH_ENTITY);
+
+    device.backend().save(Device::TYPE, "a", entity(1));
+    device.backend().save(Device::TYPE, "a", entity(2));
+    EXPECT_EQ(device.load("a"), entity(2)) << "a read sees saves that were not waited for";
+
+    device.backend().save(Device::TYPE, "b", entity(3));
+    device.restart("");
+    EXPECT_EQ(device.player().id, guest);
+    EXPECT_EQ(device.load("b"), entity(3)) << "quitting finishes the writes";
+
+    EXPECT_TRUE(device.remove("a"));
+    EXPECT_EQ(device.load("a"), Device::NO_SUCH_ENTITY);
+    EXPECT_EQ(device.attemptLogin("ann@example.org"), LoginResult::Failed);
+
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(device.store()).permissions(), owner_read | owner_write);
+}
+
+TEST(LocalSaves, RefusesWhatTheServerWouldNeverTake) {
+    Device device;
+    ASSERT_TRUE(device.save("a", entity(1)));
+    for (const std::string& fields : {std::string("{"), std::string("[]"), entity(2, protocol::MAX_ENTITY_BYTES)}) {
+        EXPECT_FALSE(device.save("a", fields));
+    }
+    EXPECT_FALSE(device.save("../a", entity(2)));
+    EXPECT_EQ(device.load("a"), entity(1));
+}
+
+TEST(LocalSaves, ADamagedOrForeignStoreIsReportedAndLeftAlone) {
+    Device device;
+    ASSERT_TRUE(device.save("a", entity(1, MANY_PAGES)));
+    device.quit();
+    const std::string sound = readFile(device.store());
+    const TemporaryFolder elsewhere;
+    const Database foreign(elsewhere.path() / "other.db", {.applicationId = 1, .tables = "CREATE TABLE other (x)"});
+
+    for (const std::string& bytes :
+         {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+          std::string(sound).replace(8192, 8192, 8192, '\xFF'), readFile(elsewhere.path() / "other.db")}) {
+        writeFile(device.store(), bytes);
+        EXPECT_THAT([&] { device.restart(""); }, ThrowsMessage<FileError>(HasSubstr(device.store().string())));
+        EXPECT_TRUE(readFile(device.store()) == bytes);
+    }
+}
+
+/// While it lives, no file of this process can grow beyond the given size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        const rlimit limit{size, oldLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    sighandler_t oldHandler_;
+    rlimit oldLimit_{};
+};
+
+TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {
+    Device device;
+    ASSERT_TRUE(device.save("a", entity(1)));
+    // With no room the journal fails; with a little, the store itself fails halfway.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{std::filesystem::file_size(device.store())}}) {
+        const FullDisk full(room);
+        EXPECT_FALSE(device.save("a", entity(2, MANY_PAGES)));
+        device.restart("");
+        EXPECT_EQ(device.load("a"), entity(1));
+    }
+    EXPECT_TRUE(device.save("a", entity(2, MANY_PAGES)));
+}
+
+/// Saves ever higher numbers, and tells the pipe of each one that was acknowledged.
+[[noreturn]] void saveUntilKilled(const BackendSettings& settings, int first, int pipe) {
+    alarm(60);
+    Backend backend(settings);
+    for (int number = first;; ++number) {
+        backend.save(Device::TYPE, "a", entity(number, MANY_PAGES), [&](bool onDisk) {
+            if (!onDisk || write(pipe, &number, sizeof number) < 0) {
+                _exit(EXIT_FAILURE);
+            }
+        });
+        backend.settle();
+        backend.dispatch();
+    }
+}
+
+TEST(LocalSaves, AProcessKilledWhileSavingLeavesTheOldSaveOrTheNew) {
+    constexpr int KILLS = 40;
+    Device device;
+    int acknowledged = 0;
+    for (int round = 0; round < KILLS; ++round) {
+        device.quit();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            saveUntilKilled(device.settings(), acknowledged + 2, ends[1]);
+        }
+        close(ends[1]);
+        const auto readOne = [&] { return read(ends[0], &acknowledged, sizeof acknowledged) > 0; };
+        EXPECT_TRUE(readOne());
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readOne()) {
+        }
+        close(ends[0]);
+
+        device.restart("");
+        ASSERT_THAT(device.load("a"), AnyOf(entity(acknowledged, MANY_PAGES), entity(acknowledged + 1, MANY_PAGES)));
+    }
+}
+
+} // namespace
+} // namespace nl
