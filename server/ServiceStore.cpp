@@ -87,9 +87,9 @@ ServiceStore::WriteResult ServiceStore::write(const EntityKey& key, const std::o
     const std::scoped_lock lock(mutex_);
     const std::int64_t madeAt = protocol::now() - order.age;
     std::int64_t storedStamp = 0;
-    if (SQLite::Statement stored = database_.query(
-            "SELECT stamp, device, sequence FROM entities WHERE player = ? AND type = ? AND id = ?", key.player,
-            key.type, key.id);
+    if (SQLite::Statement stored =
+            database_.query("SELECT stamp, device, sequence FROM entities WHERE player = ? AND type = ? AND id = ?",
+                            key.player, key.type, key.id);
         stored.executeStep()) {
         storedStamp = stored.getColumn("stamp").getInt64();
         const bool sameDevice = stored.getColumn("device").getString() == device;

@@ -50,7 +50,9 @@ public:
     }
 
     /// Takes the write lock at once, so that a second process waits its turn and does not fail halfway.
-    SQLite::Transaction transaction() { return SQLite::Transaction(*connection_, SQLite::TransactionBehavior::IMMEDIATE); }
+    SQLite::Transaction transaction() {
+        return SQLite::Transaction(*connection_, SQLite::TransactionBehavior::IMMEDIATE);
+    }
 
     static std::optional<std::string> textOf(const SQLite::Column& column);
 

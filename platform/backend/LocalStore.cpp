@@ -99,8 +99,9 @@ void LocalStore::markDelivered(const EntityKey& key, std::int64_t sequence, std:
 void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
     const std::scoped_lock lock(mutex_);
     // A server that is behind this copy has lost data, or is a new one: send the copy again.
-    database_.run("UPDATE entities SET queued = 1 WHERE player = ? AND type = ? AND id = ? AND NOT queued AND stamp > ?",
-                  key.player, key.type, key.id, remote.stamp);
+    database_.run(
+        "UPDATE entities SET queued = 1 WHERE player = ? AND type = ? AND id = ? AND NOT queued AND stamp > ?",
+        key.player, key.type, key.id, remote.stamp);
     if (remote.stamp != 0) {
         database_.run(R"(
             INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)

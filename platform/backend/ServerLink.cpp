@@ -43,7 +43,8 @@ std::string ServerLink::Reply::describe() const {
         return body;
     }
     std::string excerpt = body.substr(0, MAX_LOGGED_BODY);
-    std::ranges::replace_if(excerpt, [](char c) { return c < ' ' || c > '~'; }, ' ');
+    std::ranges::replace_if(
+        excerpt, [](char c) { return c < ' ' || c > '~'; }, ' ');
     return fmt::format("status {} {}", status, excerpt);
 }
 

@@ -78,7 +78,8 @@ private:
 
 /// An entity that can be told from others by its number.
 inline std::string entity(int number, std::size_t padding = 0) {
-    return R"({"n":)" + std::to_string(number) + R"(,"text":"é)" + std::string(padding, static_cast<char>('a' + number % 26)) + R"("})";
+    return R"({"n":)" + std::to_string(number) + R"(,"text":"é)" +
+           std::string(padding, static_cast<char>('a' + number % 26)) + R"("})";
 }
 
 } // namespace nl

@@ -46,8 +46,8 @@ TEST_F(Requests, OnePlayerCannotTouchAnothersSlot) {
     EXPECT_EQ(intruder.send("PUT", SLOT, entity(2)).status, 200) << "the same name under another player";
 
     intruder.url = ann.url;
-    const std::pair<std::string, int> secrets[] = {{intruder.secret, 403}, {tokens::newSecret(), 401}, {"", 401},
-                                                   {tokens::hash(ann.secret), 401}};
+    const std::pair<std::string, int> secrets[] = {
+        {intruder.secret, 403}, {tokens::newSecret(), 401}, {"", 401}, {tokens::hash(ann.secret), 401}};
     for (const auto& [secret, status] : secrets) {
         intruder.secret = secret;
         EXPECT_GE(intruder.send("PUT", "").status, 400) << "claiming the player's id";
