@@ -10,6 +10,7 @@ from .source import SourceError
 GROUPS = {
     "puppets": "the puppets of species and gods",
     "fonts": "the bitmap fonts",
+    "people": "the human puppets",
 }
 
 

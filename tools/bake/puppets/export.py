@@ -45,7 +45,8 @@ def _skin(puppet: Puppet, skin: str, pictures: dict[str, Picture]) -> dict:
         pictures[image], margin_x, margin_y = attachment.picture.trimmed()
         pivot_x, pivot_y = puppet.bones[puppet.slots[slot].bone].pivot
         x, y = attachment.corner[0] + margin_x - pivot_x, attachment.corner[1] + margin_y - pivot_y
-        slots.setdefault(slot, {})[name] = {"image": image, "x": x, "y": y}
+        turn = _without_defaults(rotation=attachment.rotation)
+        slots.setdefault(slot, {})[name] = {"image": image, "x": x, "y": y, **turn}
     return slots
 
 

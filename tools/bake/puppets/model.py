@@ -36,10 +36,14 @@ class Slot:
 
 @dataclass(frozen=True)
 class Attachment:
-    """A picture and the position of its top-left corner. Empty margins are trimmed on export."""
+    """A picture and the position of its top-left corner. Empty margins are trimmed on export.
+
+    `rotation` turns the picture about its bone, in degrees clockwise.
+    """
 
     picture: Picture
     corner: Point
+    rotation: int = 0
 
 
 @dataclass(frozen=True)

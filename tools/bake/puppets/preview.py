@@ -75,7 +75,8 @@ class BakedPuppet:
                 name = next((shown for time, shown in reversed(keys) if time <= frame.time), keys[0][1])
             if attachment := self._find(skin, slot["name"], name) or self._find(DEFAULT_SKIN, slot["name"], name):
                 (alpha,) = _sample(timelines.get("alpha"), frame.time, [1])
-                matrix = bones[slot["bone"]] @ _matrix(attachment["x"], attachment["y"])
+                turn = _matrix(0, 0, attachment.get("rotation", 0))
+                matrix = bones[slot["bone"]] @ turn @ _matrix(attachment["x"], attachment["y"])
                 _draw(stage, self.images[attachment["image"]], matrix, alpha)
         return stage
 

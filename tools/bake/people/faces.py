@@ -1,0 +1,70 @@
+"""Composes faces from the typed eyes, brows, noses, mouths and marks of features.txt."""
+
+import functools
+
+from ..grids import Grid, read_grids
+from ..picture import Picture
+from ..source import SourceError, read_lines
+from .person import FOLDER, Person
+
+CORNER = (-13, -19)  # Of a face's picture, from the top of the neck.
+
+_SIZE = (24, 22)
+_EYES_ROW, _NOSE_ROW, _MOUTH_ROW = 5, 9, 13
+_EYES_HEIGHT = 7
+_LEGEND = {
+    "L": "$lash", "i": "$iris-1", "j": "$iris", "l": "$iris+2", "b": "$brow $hair-3", "B": "$bushy",
+    "s": "$skin-1", "n": "$skin-2", "h": "$skin+1",
+}
+_OPTIONAL_LEGEND = {"r": "$lip", "p": "$blush"}
+
+
+def face(person: Person, expression: str) -> Picture:
+    if expression not in _expressions():
+        raise person.root.error(f"there is no expression '{expression}'")
+    eyes, brows, mouth, *marks = _expressions()[expression]
+    jaw = int(person.trait("jaw", "0"))
+    picture = Picture(*_SIZE)
+    picture.blit(_eyes(person, eyes), 0, _EYES_ROW)
+    picture.blit(_feature(person, f"brow_{brows}"))
+    picture.blit(_feature(person, f"nose_{person.trait('nose')}"), 0, _NOSE_ROW + jaw // 2)
+    picture.blit(_feature(person, f"mouth_{mouth}"), 0, _MOUTH_ROW + jaw)
+    for mark in marks:
+        picture.blit(_feature(person, f"mark_{mark}"))
+    return picture
+
+
+def eyelids(person: Person, bare_face: Picture) -> Picture:
+    """What a blink lays over any face: a patch of the bare head, cut like a face, with shut eyes on it."""
+    lids = Picture(*_SIZE)
+    for left, width in ((0, 6), (10, 8)):
+        lids.blit(bare_face.cropped(left, _EYES_ROW, width, _EYES_HEIGHT), left, _EYES_ROW)
+    return lids.blit(_eyes(person, "shut"), 0, _EYES_ROW)
+
+
+def _eyes(person: Person, state: str) -> Picture:
+    return _feature(person, f"{person.trait('eyes')}_{state}")
+
+
+def _feature(person: Person, name: str) -> Picture:
+    if name not in _features():
+        raise person.root.error(f"there is no feature '{name}'")
+    given = {letter: role for letter, role in _OPTIONAL_LEGEND.items() if role in person.colours.swaps}
+    return _features()[name].picture(person.colours.legend(_LEGEND | given))
+
+
+@functools.cache
+def _features() -> dict[str, Grid]:
+    return read_grids(FOLDER / "features.txt")
+
+
+@functools.cache
+def _expressions() -> dict[str, list[str]]:
+    path = FOLDER / "expressions.txt"
+    table = {}
+    for number, line in read_lines(path):
+        name, *features = line.split()
+        if len(features) < 3:
+            raise SourceError(path, number, "an expression needs eyes, brows and a mouth")
+        table[name] = features
+    return table
