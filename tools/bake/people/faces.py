@@ -7,10 +7,10 @@ from ..picture import Picture
 from ..source import SourceError, read_lines
 from .person import FOLDER, Person
 
-CORNER = (-13, -19)  # Of a face's picture, from the top of the neck.
+CORNER = (-13, -20)  # Of a face's picture, from the top of the neck.
 
 _SIZE = (24, 22)
-_EYES_ROW, _NOSE_ROW, _MOUTH_ROW = 5, 9, 13
+_MARK_ROW, _EYES_ROW, _NOSE_ROW, _MOUTH_ROW = 1, 6, 10, 14
 _EYES_HEIGHT = 7
 _LEGEND = {
     "L": "$lash", "i": "$iris-1", "j": "$iris", "l": "$iris+2", "b": "$brow $hair-3", "B": "$bushy",
@@ -30,7 +30,7 @@ def face(person: Person, expression: str) -> Picture:
     picture.blit(_feature(person, f"nose_{person.trait('nose')}"), 0, _NOSE_ROW + jaw // 2)
     picture.blit(_feature(person, f"mouth_{mouth}"), 0, _MOUTH_ROW + jaw)
     for mark in marks:
-        picture.blit(_feature(person, f"mark_{mark}"))
+        picture.blit(_feature(person, f"mark_{mark}"), 0, _MARK_ROW)
     return picture
 
 
