@@ -46,6 +46,13 @@ def smoothed_noise(length: int, cutoff: float, random: np.random.RandomState) ->
     return noise / noise.std()
 
 
+def centred(samples: Samples) -> Samples:
+    """The sound less its slow drift from zero, which some of the sound font's samples have."""
+    reach = frames(0.05)
+    sums = np.cumsum(np.pad(samples, ((reach, reach), (0, 0))), axis=0)
+    return samples - (sums[2 * reach :] - sums[: -2 * reach]) / (2 * reach)
+
+
 def reverberate(dry: Samples, seconds: float, wet: float) -> Samples:
     """The sound in a room whose echo dies away in `seconds`; the result is longer by as much."""
     length = frames(seconds)

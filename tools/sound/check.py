@@ -1,0 +1,154 @@
+"""Holds the scores against their chords and measures the built files. Run from the repository root."""
+
+import sys
+from collections.abc import Iterator
+from pathlib import Path
+
+import numpy as np
+
+from . import audio
+from .audio import Samples
+from .effects import read_effects
+from .music import LEAD_SECONDS
+from .notation import Voice
+from .score import INTRODUCTION, Part, Score, read_score, score_paths
+from .source import EFFECT_OUTPUT, MUSIC_OUTPUT, SourceError
+
+# How the game plays the files.
+_LOOP_POINTS = {"ddutdd": 14.7, "steele_urgent": 0.7, "battle1": 1.5, "boss": 16.78, "boss2_intro": 0.42}
+_LEADS_INTO = {"boss2_intro": "boss2"}
+_EFFECT_VOLUME = 0.35
+_OWN_VOLUMES = {"harpflow": 1.0, "step1": 0.04, "step2": 0.04, "step1soft": 0.04, "step2soft": 0.04}
+
+_MAX_PEAK = -0.5  # dB
+_MAX_SPREAD = 3  # dB between tracks
+_MAX_MEGABYTES = 20
+_LOOP_SECONDS = (40, 90)
+_MAX_JUMP = 0  # dB: the waveform's step at a seam against the largest that the music takes just before it
+_MAX_SAG = -20  # dB: the quietest moment around a seam against the whole track
+_MAX_TEMPO_BEND = 0.05
+_MIN_ON_CHORD = 0.7
+_STEP = 2  # semitones
+
+
+def _on_chord_share(voice: Voice, part: Part) -> float:
+    """The share of a voice's sounding time that it spends on notes of the chord."""
+    on_chord = sum(
+        max(min(note.end, chord.end) - max(note.start, chord.start), 0)
+        for note in voice.notes
+        for chord in part.chords
+        if chord.holds(note.key)
+    )
+    return on_chord / sum(note.end - note.start for note in voice.notes)
+
+
+def _stray_notes(voice: Voice, part: Part, bar: float, is_bass: bool) -> Iterator[str]:
+    """A note off its chord must resolve by step, or be a quick one reached by step. The bass starts on the chord."""
+    for index, note in enumerate(voice.notes):
+        chord = next(chord for chord in part.chords if note.start < chord.end)
+        if chord.holds(note.key):
+            continue
+        reached = index > 0 and 0 < abs(voice.notes[index - 1].key - note.key) <= _STEP
+        resolves = index + 1 < len(voice.notes) and 0 < abs(voice.notes[index + 1].key - note.key) <= _STEP
+        length = note.end - note.start
+        is_ornament = (resolves and length <= 2) or (reached and length < 1)
+        if not is_ornament or (is_bass and note.start == chord.start):
+            where = f"bar {int(note.start // bar) + 1}, crotchet {note.start % bar + 1:g}"
+            yield f"{voice.place}: {where}: key {note.key} strays from {chord.symbol}"
+
+
+def score_faults(score: Score) -> Iterator[str]:
+    """What is wrong with a piece's notes and timing."""
+    for letter, part in score.parts.items():
+        for name, voice in part.voices.items():
+            yield from _stray_notes(voice, part, score.bar, name == "bass")
+            if voice.notes and (share := _on_chord_share(voice, part)) < _MIN_ON_CHORD:
+                yield f"{voice.place}: only {share:.0%} of this voice is on its chords"
+        if abs(part.length * 60 / score.seconds(letter) / score.tempo - 1) > _MAX_TEMPO_BEND:
+            yield f"{score.name}: fitting part {letter} bends the tempo too far"
+    introduction = score.seconds(INTRODUCTION) if INTRODUCTION in score.form else 0
+    if introduction != _LOOP_POINTS.get(score.name, 0):
+        yield f"{score.name}: an introduction of {introduction} s does not end at the player's loop point"
+
+
+def _track_path(name: str) -> Path:
+    return MUSIC_OUTPUT / f"{name}.ogg"
+
+
+def _seam(track: Samples, following: str) -> tuple[float, float]:
+    """The jump and the sag, in decibels, where the player goes from a track's end to a loop point."""
+    restart = audio.read_ogg(_track_path(following))[audio.frames(LEAD_SECONDS + _LOOP_POINTS.get(following, 0)) :]
+    window = audio.frames(0.025)
+    around = np.concatenate([track[-2 * window :], restart[: 2 * window]]).reshape(4, -1)
+    jump = audio.peak(restart[0] - track[-1]) - audio.peak(np.diff(track[-2 * window :], axis=0))
+    return jump, audio.decibels(around.std(axis=1).min() / track.std())
+
+
+def _track_faults(score: Score, loudnesses: list[float]) -> Iterator[str]:
+    """Prints a track's figures, adds its loudness to the list and yields its faults."""
+    track = audio.read_ogg(_track_path(score.name))
+    seconds = len(track) / audio.RATE
+    loudnesses.append(audio.loudness(track))
+    share = np.mean([_on_chord_share(part.voices["tune"], part) for part in score.parts.values()])
+    row = f"{score.name:14} {seconds:5.1f} s {loudnesses[-1]:6.1f} LUFS  peak {audio.peak(track):5.1f}"
+    row += f"  tune on chord {share:4.0%}"
+    if audio.peak(track) > _MAX_PEAK:
+        yield f"{score.name} clips"
+    if abs(seconds - (score.once or LEAD_SECONDS + sum(map(score.seconds, score.form)))) > 0.001:
+        yield f"{score.name} is not as long as its score"
+    if score.once is None:
+        if not _LOOP_SECONDS[0] <= seconds <= _LOOP_SECONDS[1]:
+            yield f"{score.name} is too short or too long for a loop"
+        for following in filter(None, (score.name, _LEADS_INTO.get(score.name))):
+            jump, sag = _seam(track, following)
+            row += f"  seam: jump {jump:5.1f} sag {sag:5.1f}"
+            if jump > _MAX_JUMP or sag < _MAX_SAG:
+                yield f"{score.name} has a click or a gap on its way to {following}"
+    print(row)
+
+
+def _effect_faults(name: str, music_loudness: float) -> Iterator[str]:
+    """Prints an effect's figures and yields its faults."""
+    sound = audio.read_ogg(EFFECT_OUTPUT / f"{name}.ogg")
+    volume = _OWN_VOLUMES.get(name, _EFFECT_VOLUME)
+    heard = audio.burst_loudness(sound * volume)
+    print(f"{name:14} {len(sound) / audio.RATE:5.2f} s {heard:6.1f} LUFS as heard  peak {audio.peak(sound):5.1f}")
+    if audio.peak(sound) > _MAX_PEAK:
+        yield f"{name} clips"
+    if volume >= _EFFECT_VOLUME and heard <= music_loudness:  # The game means steps to lie under the music.
+        yield f"{name} is no louder than the music"
+
+
+def _faults() -> Iterator[str]:
+    scores = [read_score(path) for path in score_paths()]
+    effects = [effect.name for effect in read_effects()]
+    wanted = {_track_path(score.name) for score in scores} | {EFFECT_OUTPUT / f"{name}.ogg" for name in effects}
+    built = {*MUSIC_OUTPUT.glob("*.ogg"), *EFFECT_OUTPUT.glob("*.ogg")}
+    if not scores or wanted != built:
+        yield f"the sources and the built files do not match: {', '.join(map(str, sorted(wanted ^ built)))}"
+        return
+    loudnesses: list[float] = []
+    for score in scores:
+        yield from score_faults(score)
+        yield from _track_faults(score, loudnesses)
+    for name in effects:
+        yield from _effect_faults(name, max(loudnesses))
+    spread = max(loudnesses) - min(loudnesses)
+    megabytes = sum(path.stat().st_size for path in built) / 1e6
+    print(f"{len(scores)} tracks within {spread:.1f} dB, {len(effects)} effects, {megabytes:.1f} MB")
+    if spread > _MAX_SPREAD:
+        yield "the tracks differ too much in loudness"
+    if megabytes > _MAX_MEGABYTES:
+        yield "the files are too large"
+
+
+def main() -> str | None:
+    """Prints the figures; answers with the faults found."""
+    try:
+        return "\n".join(_faults()) or None
+    except SourceError as error:
+        return str(error)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,87 @@
+"""Records a score: each player alone through FluidSynth, then the mix, the room and the loop."""
+
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+from . import audio, midi
+from .audio import Samples
+from .instruments import Instrument
+from .midi import Note
+from .performance import perform
+from .score import INTRODUCTION, Score
+
+SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
+LEAD_SECONDS = 0.053  # The player adds this to every loop point.
+_LOUDNESS = -25  # LUFS. Music plays at full volume and effects at 0.35, and the effects must stand out.
+_ECHO_STRENGTH = 0.38
+_SEAM_RISE_SECONDS = 0.004
+_SEAM_FALL_SECONDS = 0.016  # The encoder smears a quicker fall over the last sample.
+_FADE_SECONDS = 1.2
+
+# Each role's loudness against the tune in decibels, and its place from left (-1) to right (1).
+_MIX = {
+    "tune": (0, -0.05),
+    "second": (-6, 0.35),
+    "bass": (-5, 0),
+    "chords": (-7, -0.35),
+    "pad": (-12, 0.15),
+    "drums": (-12, 0.1),
+}
+
+
+def render(score: Score) -> Samples:
+    """The finished track."""
+    mix = audio.reverberate(audio.centred(_mix(score)), score.echo, _ECHO_STRENGTH)
+    track = _loop(mix, score) if score.once is None else _end(mix, score.once - LEAD_SECONDS)
+    track = np.pad(track, ((audio.frames(LEAD_SECONDS), 0), (0, 0)))
+    return track * audio.gain(_LOUDNESS - audio.loudness(track))
+
+
+def _record(notes: list[Note], instrument: Instrument) -> Samples:
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = Path(folder, "player.mid"), Path(folder, "player.raw")
+        source.write_bytes(midi.write_notes(notes, instrument.channel, instrument.program))
+        command = ["fluidsynth", "-niq", "--reverb=0", "--chorus=0", f"--sample-rate={audio.RATE}"]
+        command += ["-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0"]
+        command += ["-T", "raw", "-O", "float", "-E", "little", "-F", str(result), str(SOUND_FONT), str(source)]
+        subprocess.run(command, capture_output=True, check=True)
+        return audio.stereo_from_floats(result.read_bytes())
+
+
+def _mix(score: Score) -> Samples:
+    """Balances the players by measuring them, since the sound font's instruments differ widely in loudness."""
+    mix = np.zeros((0, 2))
+    for player, notes in perform(score).items():
+        level, pan = _MIX[player.role]
+        take = _record(notes, player.instrument)
+        take *= np.sqrt(np.array([1 - pan, 1 + pan]) / (take**2).mean(axis=0))
+        mix = np.pad(mix, ((0, max(len(take) - len(mix), 0)), (0, 0)))
+        mix[: len(take)] += take * audio.gain(level - audio.loudness(take))
+    return mix
+
+
+def _loop(mix: Samples, score: Score) -> Samples:
+    """Cuts the mix at its last bar line and folds what still rings into the start of the loop."""
+    start = audio.frames(score.seconds(INTRODUCTION)) if INTRODUCTION in score.form else 0
+    end = audio.frames(sum(map(score.seconds, score.form)))
+    track, tail = mix[:end], mix[end:]
+    track[start : start + len(tail)] += tail
+    # The player may restart a moment late, or come from another track: meeting at zero never clicks.
+    rise = audio.ramp(audio.frames(_SEAM_RISE_SECONDS))
+    fall = audio.ramp(audio.frames(_SEAM_FALL_SECONDS))[::-1]
+    track[start : start + len(rise)] *= rise
+    track[-len(fall) :] *= fall
+    if start:
+        track[start - len(fall) : start] *= fall
+    return track
+
+
+def _end(mix: Samples, seconds: float) -> Samples:
+    length = audio.frames(seconds)
+    track = np.pad(mix, ((0, max(length - len(mix), 0)), (0, 0)))[:length]
+    fall = audio.ramp(audio.frames(_FADE_SECONDS))[::-1]
+    track[-len(fall) :] *= fall
+    return track
