@@ -4,12 +4,15 @@
 #include "code/data/Skill.h"
 #include "code/data/Type.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace nl {
+
+class Image;
 
 enum class ItemType { TYPE_TOTEM = 200, TYPE_OUTFIT = 250, TYPE_MEMENTO = 300 };
 
@@ -49,6 +52,8 @@ struct Item {
 
     /// The name with a totem's glyphs; empty for an id without a row.
     static std::string displayName(std::string_view id);
+    /// A new picture of the item; null for an id without a row.
+    static std::shared_ptr<Image> icon(std::string_view id, double x = 0, double y = 0);
     /// What the totem casts when it is summoned; none for an id that is not a totem's.
     static std::optional<Skill> toSummonSkill(std::string_view id);
     /// What full integration with the species grants; null for an id that is not a totem's.

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace nl {
+
+class Container;
 
 enum class PotionFlavour {
     NONE = -1,
@@ -73,6 +76,12 @@ struct Potion {
     static std::vector<Run> runs(std::string_view potion);
     static Rgb colour(std::string_view potion);
     static Skill toSkill(std::string_view potion);
+
+    /// The bottle, holding the potion's colour; faint when it is empty.
+    static std::shared_ptr<Container> icon(std::string_view potion, double x, double y);
+    /// A small labelled swatch of one flavour.
+    static std::shared_ptr<Container> flavourBox(PotionFlavour flavour, double x, double y, double width, Rgb boxColour,
+                                                 Rgb textColour);
 };
 
 } // namespace nl
