@@ -8,6 +8,7 @@ from .source import SourceError
 
 # Each group is the module or sub-package of that name, and has a function `bake()`.
 GROUPS = {
+    "tilesets": "the tilesets",
     "puppets": "the puppets of species and gods",
     "fonts": "the bitmap fonts",
     "people": "the human puppets",

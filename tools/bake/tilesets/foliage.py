@@ -1,0 +1,98 @@
+"""Foliage: small flat leaves, shingled from the bottom up and lit by where they sit on their clump."""
+
+import functools
+import math
+import random
+from collections.abc import Callable
+
+import numpy as np
+
+from ..picture import Picture
+from .sheet import TILE, flat
+from .sources import drawing, ellipse, grounded, stamp
+from .terrain import Depth, surroundings
+
+
+@functools.cache
+def _leaf(size: int, lean: str, step: int) -> Picture:
+    leaf = stamp(f"leaf{size}-{lean}")
+    leaf.step[:] = step
+    return leaf
+
+
+def clump(picture: Picture, centre: tuple[float, float], radii: tuple[float, float], steps: tuple[int, int],
+          size: int, seed: int) -> Picture:
+    """Adds a clump in the ramp `leaf`, between a darkest and a lightest step. Leaves are of size 3, 5 or 8."""
+    (x, y), (radius_x, radius_y), (dark, light) = centre, radii, steps
+    dice = random.Random(seed)
+    picture.set(ellipse(picture, x, y, 0.9 * radius_x, 0.9 * radius_y), f"leaf{dark}")
+    across, down = 0.8 * size + 0.6, 0.5 * size + 0.6
+    for row, dy in enumerate(np.arange(radius_y, -radius_y - 0.1, -down)):
+        for dx in sorted(np.arange(-radius_x + row % 2 * across / 2, radius_x + 0.1, across), key=abs, reverse=True):
+            u, v = (dx + dice.uniform(-0.2, 0.2) * size) / radius_x, (dy + dice.uniform(-0.2, 0.2) * size) / radius_y
+            if math.hypot(u, v) > 1:
+                continue
+            from_light = math.hypot(u + 0.3, v + 0.55) / 1.45
+            step = min(light, max(dark, round(light + 0.3 - (light - dark) * from_light + dice.uniform(-0.3, 0.3))))
+            lean = "right" if u > 0.15 else "left" if u < -0.15 else "down"
+            for drop, shade in ((1, max(dark, step - 1 - (size < 8 and step < light))), (0, step)):
+                leaf = _leaf(size, lean, shade)
+                picture.blit(leaf, round(x + u * radius_x - leaf.width / 2),
+                             round(y + v * radius_y - leaf.height / 2) + drop)
+    return picture
+
+
+def bush(seed: int, blossom: str | None = None) -> Picture:
+    """A bush of one tile, with blossom in a ramp if one is given."""
+    picture = clump(flat(), (8, 7.5), (5.6, 4.6), (2, 5), 3, seed)
+    if blossom:
+        for x, y in ((3, 5), (9, 3), (8, 8)):
+            picture.blit(stamp("blossom").recoloured({"rose": blossom}), x, y)
+    return grounded(picture.outline())
+
+
+def tree(seed: int, lightest: int = 5) -> Picture:
+    """A broad-leaved tree of 2 x 2 tiles."""
+    crown = flat(None, 2, 2)
+    lobes = (((16, 8), (8, 5), 0), ((9, 14), (5.5, 5), 0), ((23, 14), (5.5, 5), 1), ((16, 16), (7, 4.5), 1))
+    for index, (centre, radii, shade) in enumerate(lobes):
+        clump(crown, centre, radii, (2 - shade, lightest - shade), 5, seed + index)
+    return grounded(drawing("woods/trunk", 2, 2).blit(crown.outline()), 0.45, 5)
+
+
+def willow() -> Picture:
+    """A weeping tree of 2 x 2 tiles, with lights among its strands."""
+    crown = clump(flat(None, 2, 2), (16, 8), (11, 5), (2, 5), 3, 4)
+    for x in range(2, 30, 3):
+        top, length = 7 + abs(x - 15) // 4, 7 + abs(x - 15) // 2 + x % 4
+        crown.fill(x, top, 2, length, "leaf3").fill(x, top, 1, length - 2, "leaf5" if x < 18 else "leaf4")
+    picture = drawing("sacred/willow-trunk", 2, 2).blit(crown.outline().recoloured({"leaf": "teal"}))
+    for x, y in ((5, 15), (22, 10), (12, 5), (26, 20)):
+        picture.blit(stamp("twinkle").recoloured({"dusk": "gold"}), x, y)
+    return grounded(picture, 0.4, 4)
+
+
+def thicket(ground: Picture, lightest: int = 4, ramp: str = "leaf") -> Callable[[Depth], Picture]:
+    """A terrain of dense growth: bright clumps along its border, and darker ones within."""
+    def ball(radii: tuple[float, float], steps: tuple[int, int], size: int, seed: int) -> Picture:
+        return clump(flat(None, 2, 2), (TILE, TILE), radii, steps, size, seed).outline()
+
+    rim = ball((6.2, 5.2), (1, lightest + 1), 3, 5)
+    behind_rim = ball((8, 6.5), (1, lightest), 5, 2)
+    deep = ball((7.5, 6.5), (0, lightest - 1), 5, 7)
+
+    def paint(depth: Depth) -> Picture:
+        canvas = surroundings(ground)
+        canvas.step[depth > 0.5] -= 1
+        canvas.step[depth > 2.5] -= 1
+        canvas.set(depth > 6, "leaf0")
+        on_border = depth[TILE:2 * TILE, TILE:2 * TILE].min() < TILE / 4
+        for y in (0, TILE):
+            for x in (0, TILE):
+                if depth[TILE + y, TILE + x] > TILE / 2:
+                    canvas.blit(behind_rim, x, y)
+            if y == 0:
+                canvas.blit(rim if on_border else deep, TILE // 2, TILE // 2)
+        return canvas.recoloured({"leaf": ramp})
+
+    return paint
