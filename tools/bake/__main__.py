@@ -11,6 +11,7 @@ GROUPS = {
     "tilesets": "the tilesets",
     "puppets": "the puppets of species and gods",
     "fonts": "the bitmap fonts",
+    "gui": "the GUI and the preloader",
     "people": "the human puppets",
 }
 

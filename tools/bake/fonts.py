@@ -16,7 +16,7 @@ ICON_GAP = 2  # An icon usually leads a name, with no space between.
 RUNES = "ÓÔÕÖØÙÚÛÜÝèÞß"
 
 _TITLE_BASELINE_DROP = 2  # The title font's capitals are this much taller than the standard ones.
-_HALO = "grey6/30"
+_HALO = "grey6/22"
 _SPECIMEN = ("Sphinx of black quartz, judge my vow! “It’s a fine, dozy thread…” — Enki",
              "The quick brown fox jumps over the lazy dog; Mum Won't You Have A Tea?")
 
@@ -37,8 +37,8 @@ class Font:
     space: int
     glyphs: dict[str, Glyph]
 
-    def render(self, text: str, ramp: str = "grey", steps: int = 0) -> Picture:
-        """A line of text, as wide as its ink. White becomes step 6 + `steps` of the ramp."""
+    def render(self, text: str) -> Picture:
+        """A line of text, in white, as wide as its ink."""
         placed, pen = [], 0
         for character in text:
             if character == " ":
@@ -52,8 +52,7 @@ class Font:
                        max(glyph.y + glyph.picture.height for glyph, _ in placed))
         for glyph, x in placed:
             line.blit(glyph.picture, x + glyph.x, glyph.y)
-        line.step += steps
-        return line.recoloured({"grey": ramp})
+        return line
 
 
 @functools.cache
@@ -65,9 +64,9 @@ def standard_font() -> Font:
 def title_font() -> Font:
     bold = {character: _emboldened(glyph) for character, glyph in _letters("standard").items()}
     small_capitals = {letter: bold[letter.upper()] for letter in string.ascii_lowercase}
-    lowered = {character: replace(glyph, y=_TITLE_BASELINE_DROP) for character, glyph in (bold | small_capitals).items()}
+    lowered = _lowered(bold | small_capitals, _TITLE_BASELINE_DROP)
     quotes = {character: bold[character] for character in "‘“”`^°"}
-    icons = {character: replace(glyph, y=_TITLE_BASELINE_DROP // 2) for character, glyph in _icons().items()}
+    icons = _lowered(_icons(), _TITLE_BASELINE_DROP // 2)
     return Font("TitleFont", 4, lowered | quotes | icons | _letters("title"))
 
 
@@ -96,6 +95,10 @@ def _letters(source: str) -> dict[str, Glyph]:
 def _icons() -> dict[str, Glyph]:
     return {character: glyph if character in RUNES else replace(glyph, advance=glyph.picture.width + ICON_GAP)
             for character, glyph in _letters("icons").items()}
+
+
+def _lowered(glyphs: dict[str, Glyph], rows: int) -> dict[str, Glyph]:
+    return {character: replace(glyph, y=glyph.y + rows) for character, glyph in glyphs.items()}
 
 
 def _emboldened(glyph: Glyph) -> Glyph:

@@ -25,6 +25,7 @@ class Element:
     path: Path
     line: int
     children: list["Element"] = field(default_factory=list)
+    text: str = ""
 
     def error(self, reason: str) -> SourceError:
         return SourceError(self.path, self.line, reason)
@@ -113,7 +114,11 @@ class Drawing:
             open_elements[-1].children.append(element)
             open_elements.append(element)
 
+        def add_text(text: str) -> None:
+            open_elements[-1].text += text
+
         parser.StartElementHandler = start
+        parser.CharacterDataHandler = add_text
         parser.EndElementHandler = lambda _tag: open_elements.pop()
         try:
             parser.Parse(read_text(self.path), True)
