@@ -27,3 +27,12 @@ function(nightloom_program name main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# Sets the variable to a file's bytes and their count, as the arguments of a std::string_view.
+function(nightloom_embed result file)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(SIZE ${file} size)
+    file(READ ${file} digits HEX)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${digits}")
+    set(${result} "\"${escaped}\", ${size}" PARENT_SCOPE)
+endfunction()

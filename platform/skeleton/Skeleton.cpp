@@ -134,9 +134,7 @@ void Skeleton::blendInFadingPose() {
               mix(from.scale, to.scale, share)};
     }
     for (std::size_t i = 0; i < pose_.slots.size(); ++i) {
-        const SlotPose& from = fadingPose_.slots[i];
-        SlotPose& to = pose_.slots[i];
-        to = {share < 0.5 ? from.keyedAttachment : to.keyedAttachment, mix(from.alpha, to.alpha, share)};
+        pose_.slots[i].alpha = mix(fadingPose_.slots[i].alpha, pose_.slots[i].alpha, share);
     }
 }
 
@@ -179,7 +177,7 @@ Rect Skeleton::contentBounds() const {
     for (std::size_t slot = 0; slot < attachments_.size(); ++slot) {
         if (const auto* shown = shownIn(slot); shown != nullptr && pose_.slots[slot].alpha > 0) {
             const Rect area{shown->offset.x, shown->offset.y, shown->picture.width(), shown->picture.height()};
-            all = all.united(boneTransforms_[data_->slots[slot].bone].apply(area));
+            all = all.united((boneTransforms_[data_->slots[slot].bone] * shown->turn).apply(area));
         }
     }
     return all;
@@ -190,7 +188,7 @@ void Skeleton::paint(Canvas& canvas, const DrawState& state) const {
     DrawState part = state;
     for (std::size_t slot = 0; slot < attachments_.size(); ++slot) {
         if (const auto* shown = shownIn(slot)) {
-            part.transform = state.transform * boneTransforms_[data_->slots[slot].bone];
+            part.transform = state.transform * boneTransforms_[data_->slots[slot].bone] * shown->turn;
             part.alpha = state.alpha * pose_.slots[slot].alpha;
             paintPicture(canvas, part, shown->picture, shown->offset, tint);
         }

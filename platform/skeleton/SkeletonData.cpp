@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include "platform/display/Atlas.h"
+#include "platform/runtime/Numbers.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -119,7 +120,8 @@ SkeletonData::Skin readSkin(const Json& json, const SkeletonData& data, const At
                 refuseUnknown("picture", image);
             }
             const Point offset{numberOr(attachment, "x", 0), numberOr(attachment, "y", 0)};
-            skin[required(data.findSlot(slot), "slot", slot)][name] = {*picture, offset};
+            const auto turn = Transform::of({}, 1, 1, toRadians(numberOr(attachment, "rotation", 0)));
+            skin[required(data.findSlot(slot), "slot", slot)][name] = {*picture, offset, turn};
         }
     }
     return skin;

@@ -55,6 +55,8 @@ struct SkeletonData {
     struct Attachment {
         Picture picture;
         Point offset;
+        /// Turns the picture, with its offset, about the bone.
+        Transform turn;
     };
 
     template <class Value>

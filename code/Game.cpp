@@ -1,0 +1,93 @@
+#include "code/Game.h"
+
+#include "code/Preloader.h"
+#include "code/data/GameData.h"
+#include "code/gui/widgets/ColouredFlash.h"
+#include "code/gui/widgets/Glow.h"
+#include "code/pfx/ParticleEffect.h"
+#include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/audio/Mixer.h"
+#include "platform/backend/Backend.h"
+
+namespace nl {
+
+Game::Game(const Platform& platform, EditorFactory makeEditor)
+    : Director(platform), makeEditor_(std::move(makeEditor)), preloader_(make<Preloader>(platform.assets)),
+      playClock_(stage().every(1, GameData::tick)) {
+    setScale(Screen::SCALE);
+    // PENDING(field): Field::scrollingRooms
+}
+
+void Game::update() {
+    backend().dispatch();
+    mixer().update();
+
+    if (preloader_) {
+        if (preloader_->loadMore()) {
+            finishLoading();
+        }
+    } else if (fader) {
+        stepFade();
+        // PENDING(story): else if (Tip::tip) Tip::tip->update();
+    } else {
+        panel->update();
+    }
+
+    Glow::pulse();
+    Audio::update();
+    if (ColouredFlash::current) {
+        ColouredFlash::current->update();
+    }
+}
+
+void Game::finishLoading() {
+    removeChildren();
+    preloader_.reset();
+    // PENDING(effects): ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
+    if (!assets->fileOf("pfx").empty()) {
+        ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
+    }
+    exitToTitle(""); // PENDING(backend): the first title fades its words in
+}
+
+void Game::activate() {
+    Audio::resume();
+}
+
+void Game::deactivate() {
+    Audio::pause();
+}
+
+void Game::exitToTitle(std::string_view /*reason*/) {
+    setPanel(std::make_shared<Panel>()); // PENDING(backend): the title screen
+}
+
+void Game::nextEpisode() {
+    // PENDING(backend): the next episode's card
+}
+
+void Game::showEndOfEpisode() {
+    // PENDING(backend): the end-of-episode screen
+}
+
+void Game::showGameOver() {
+    // PENDING(backend): the game-over screen
+}
+
+void Game::showMenu() {
+    // PENDING(menu): the in-game menu
+}
+
+void Game::showEditor() {
+    if (makeEditor_) {
+        setPanel(makeEditor_());
+    }
+}
+
+void Game::showTip(std::string_view /*code*/, bool /*noVisual*/) {
+    // PENDING(story): Tip::show
+}
+
+} // namespace nl

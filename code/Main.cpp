@@ -1,0 +1,53 @@
+#include "code/Main.h"
+
+#include "code/utils/BuildSettings.h"
+#include "platform/audio/Mixer.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/MainLoop.h"
+#include "platform/runtime/Window.h"
+
+#include <CLI/CLI.hpp>
+
+namespace nl {
+
+int Main::run(int argc, char** argv, Game::EditorFactory makeEditor) {
+    CLI::App app("Nightloom, a story of dreams and loose threads");
+    Options options;
+    bool fullscreen = false;
+    bool verbose = false;
+    options.declare(app);
+    app.add_flag("--fullscreen", fullscreen, "Fill the whole display");
+    app.add_flag("--verbose", verbose, "Write the debug log");
+    CLI11_PARSE(app, argc, argv);
+    Log::setVerbose(verbose);
+
+    std::optional<Window> window;
+    try {
+        window.emplace("Nightloom", options.width, options.height,
+                       fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+        const auto mixer = Mixer::open();
+        Main program(options, *window, *mixer, std::move(makeEditor));
+        MainLoop(program.stage()).run();
+    } catch (const std::exception& error) {
+        Log::error("{}", error.what());
+        if (window) {
+            window->showError(error.what());
+        }
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor)
+    : assets_(options.data), backend_({.gameId = BuildSettings::GAME_ID,
+                                       .gameKey = BuildSettings::GAME_KEY,
+                                       .home = options.home,
+                                       .serverUrl = options.server}),
+      stage_(window, /*multitouch=*/!makeEditor) {
+    LOCAL_VERSION = makeEditor != nullptr;
+    measure(window.width(), window.height());
+    window.keepAwake();
+    stage_.setRoot(std::make_shared<Game>(Director::Platform{stage_, mixer, backend_, assets_}, std::move(makeEditor)));
+}
+
+} // namespace nl

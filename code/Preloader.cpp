@@ -1,0 +1,41 @@
+#include "code/Preloader.h"
+
+#include "code/BuiltInFiles.h"
+#include "code/gui/widgets/Director.h"
+#include "code/utils/Screen.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/runtime/Numbers.h"
+
+namespace nl {
+namespace {
+
+constexpr int PROGRESS_PICTURES = 7;
+
+} // namespace
+
+Preloader::Preloader(AssetManager& assets) : assets_(assets) {
+    assets_.addAtlas(std::string(Director::PRELOADER_ATLAS), BuiltInFiles::PRELOADER_XML,
+                     std::string(BuiltInFiles::PRELOADER_PNG));
+    for (const char* folder : {"media/sound/music", "media/sound/sfx", "media/include", "episodes/xml"}) {
+        assets_.enqueue(folder);
+    }
+}
+
+bool Preloader::loadMore() {
+    loaded_ = assets_.loadUpTo(loaded_ + 1.0 / PROGRESS_PICTURES);
+    redraw();
+    return !assets_.loading();
+}
+
+void Preloader::redraw() {
+    removeChildren();
+    const auto gradient = make<Image>(assets_.picture(Director::PRELOADER_ATLAS, "titleScreenGradient"));
+    gradient->setSize(Screen::W + 2, Screen::H);
+    gradient->setAlpha(loaded_);
+
+    const int step = std::min(toInt(loaded_ * PROGRESS_PICTURES), PROGRESS_PICTURES - 1);
+    const Picture aster = assets_.picture(Director::PRELOADER_ATLAS, "_aster" + std::to_string(step));
+    make<Image>(aster, Screen::W / 2, Screen::H / 2)->centrePivot();
+}
+
+} // namespace nl
