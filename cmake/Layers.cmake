@@ -30,6 +30,11 @@ endfunction()
 
 # Sets the variable to a file's bytes and their count, as the arguments of a std::string_view.
 function(nightloom_embed result file)
+    file(GLOB found CONFIGURE_DEPENDS ${file})
+    if(NOT found) # PENDING(lead): drop once the preloader is drawn
+        set(${result} "" PARENT_SCOPE)
+        return()
+    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     file(SIZE ${file} size)
     file(READ ${file} digits HEX)

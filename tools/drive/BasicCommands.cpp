@@ -44,7 +44,8 @@ constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"type", [](ScriptLine& line) { line.driver.type(line.text()); }},
     {"episode", [](ScriptLine& line) { line.driver.episode(line.integer()); }},
     {"shot", [](ScriptLine& line) { line.driver.shot(line.text()); }},
-    {"state", [](ScriptLine& line) { line.out << line.driver.state() << '\n' << std::flush; }},
+    {"state", [](ScriptLine& line) { line.out << line.driver.state() << '\n'
+                                              << std::flush; }},
 });
 
 } // namespace
