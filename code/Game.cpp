@@ -2,6 +2,7 @@
 
 #include "code/Preloader.h"
 #include "code/data/GameData.h"
+#include "code/field/Field.h"
 #include "code/gui/widgets/ColouredFlash.h"
 #include "code/gui/widgets/Glow.h"
 #include "code/pfx/ParticleEffect.h"
@@ -17,7 +18,8 @@ Game::Game(const Platform& platform, EditorFactory makeEditor)
     : Director(platform), makeEditor_(std::move(makeEditor)), preloader_(make<Preloader>(platform.assets)),
       playClock_(stage().every(1, GameData::tick)) {
     setScale(Screen::SCALE);
-    // PENDING(field): Field::scrollingRooms
+    Field::scrollingRooms =
+        Screen::W < Screen::TILES_X * Screen::TILESIZE || Screen::H < Screen::TILES_Y * Screen::TILESIZE;
 }
 
 void Game::update() {

@@ -1,14 +1,23 @@
 #include "code/data/Stage.h"
+#include "code/data/world/Episode.h"
+#include "code/data/world/Place.h"
 
 namespace nl::stage {
 
 std::vector<CastRef> startingParty() {
-    // PENDING(field): the loaded episode's starting party (CastRef::parse reads "id:variation")
-    return {};
+    std::vector<CastRef> party;
+    if (Place::episode) {
+        for (const std::string& member : Place::episode->startingParty) {
+            if (!member.empty()) {
+                party.push_back(CastRef::parse(member));
+            }
+        }
+    }
+    return party;
 }
 
 void unloadEpisode() {
-    // PENDING(field): forget Field's room, area, episode and world
+    Place::forget();
 }
 
 } // namespace nl::stage

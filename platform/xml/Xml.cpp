@@ -170,9 +170,18 @@ XmlElement& XmlElement::set(std::string_view key, double value) {
     return set(key, formatNumber(value));
 }
 
+XmlElement& XmlElement::setUnlessEmpty(std::string_view key, std::string_view value) {
+    return value.empty() ? *this : set(key, value);
+}
+
 const XmlElement* XmlElement::child(std::string_view childName) const {
     const auto found = std::ranges::find(children, childName, &XmlElement::name);
     return found == children.end() ? nullptr : &*found;
+}
+
+std::span<const XmlElement> XmlElement::childrenOf(std::string_view childName) const {
+    const XmlElement* list = child(childName);
+    return list ? list->children : std::span<const XmlElement>();
 }
 
 XmlElement& XmlElement::add(XmlElement element) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,9 +30,13 @@ struct XmlElement {
     XmlElement& set(std::string_view key, std::string_view value);
     XmlElement& set(std::string_view key, int value);
     XmlElement& set(std::string_view key, double value);
+    XmlElement& setUnlessEmpty(std::string_view key, std::string_view value);
 
     /// The first child of that name, or null.
     const XmlElement* child(std::string_view childName) const;
+
+    /// The children of the first child of that name; none when there is no such child.
+    std::span<const XmlElement> childrenOf(std::string_view childName) const;
 
     /// Appends a child. The reference holds until the next child is added.
     XmlElement& add(XmlElement element);

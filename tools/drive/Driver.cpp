@@ -1,6 +1,8 @@
 #include "tools/drive/Driver.h"
 
 #include "code/Main.h"
+#include "code/data/GameData.h"
+#include "code/field/Field.h"
 #include "code/text/Label.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
@@ -146,8 +148,13 @@ void Driver::key(int keyCode) {
     release(keyCode);
 }
 
-void Driver::episode(int /*number*/) {
-    // PENDING(field): loadEpisode, currentSlot = 0, newGame, a new Field as the current screen; DriveError on failure
+void Driver::episode(int number) {
+    Field::loadEpisode(number);
+    GameData::currentSlot = 0;
+    GameData::newGame();
+    if (!Field::start()) {
+        throw DriveError(fmt::format("episode {} cannot start", number));
+    }
 }
 
 std::string Driver::screenName() {

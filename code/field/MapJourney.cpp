@@ -1,0 +1,98 @@
+#include "code/field/MapJourney.h"
+
+#include "code/conv/Conversation.h"
+#include "code/data/world/Area.h"
+#include "code/data/world/Episode.h"
+#include "code/data/world/Room.h"
+#include "code/field/ExamineSpot.h"
+#include "code/field/Field.h"
+#include "code/field/MapLabel.h"
+#include "code/field/MapNode.h"
+#include "code/field/WorldMapTrans.h"
+#include "code/gui/widgets/FadeTrans.h"
+#include "platform/runtime/Log.h"
+
+namespace nl {
+namespace {
+
+/// From the corner of the leader's tile to the place's label.
+constexpr Point LABEL_OFFSET{8, -30};
+
+/// Links can make a conversation endless.
+constexpr int MAX_UNSEEN_STEPS = 1000;
+
+std::shared_ptr<MapNode> nodeUnderLeader() {
+    return Field::room->findAt<MapNode>(Field::PC->coords);
+}
+
+/// Walks the stored conversation itself, not a copy, so that its commands run once an episode.
+void runUnseen(const std::shared_ptr<ExamineSpot>& spot) {
+    const auto conv = Field::episode->findConv(spot->conv);
+    if (!conv) {
+        return;
+    }
+    conv->talking = spot;
+    conv->silent = true;
+    conv->zDown = false;
+    for (int step = 0; conv->alive && step < MAX_UNSEEN_STEPS; ++step) {
+        conv->next();
+    }
+    if (conv->alive) {
+        Log::warn("The conversation {} on the world map does not end", conv->name);
+        conv->end();
+    }
+}
+
+} // namespace
+
+void MapJourney::walk(Facing way) {
+    const auto node = nodeUnderLeader();
+    if (!node || Field::frozen > 0 || Field::PC->isBusy()) {
+        return;
+    }
+    if (auto letters = node->attemptMove(way)) {
+        passed_.clear();
+        setOff(way, std::move(*letters));
+    }
+}
+
+void MapJourney::setOff(Facing way, std::string letters) {
+    MapLabel::hide();
+    Field::PC->followPath(std::move(letters));
+    lastMapDir_ = way;
+}
+
+void MapJourney::arrive() {
+    const auto node = nodeUnderLeader();
+    if (!node) {
+        return;
+    }
+    MapLabel::hide();
+    if (const auto exit = node->findDest()) {
+        MapLabel::show(*Field::room->display, exit->room->area->name, Field::PC->position() + LABEL_OFFSET);
+    } else if (std::ranges::count(passed_, node->coords) == 0) {
+        walkThrough(*node);
+    }
+}
+
+void MapJourney::walkThrough(const MapNode& junction) {
+    std::vector<Facing> open{Facing::N, Facing::E, Facing::S, Facing::W};
+    std::erase_if(open, [&](Facing way) { return opposite(way) == lastMapDir_ || !junction.attemptMove(way); });
+    if (open.size() == 1) {
+        passed_.push_back(junction.coords);
+        setOff(open.front(), *junction.attemptMove(open.front()));
+    }
+}
+
+void MapJourney::useMapNode() {
+    if (const auto spot = Field::room->findAt<ExamineSpot>(Field::PC->coords)) {
+        runUnseen(spot);
+    }
+    const auto node = nodeUnderLeader();
+    if (const auto exit = node ? node->findDest() : nullptr) {
+        Field::WORLD_MAP_MODE = false;
+        Field::SELF->warp(exit->room->shared_from_this(), exit->coords, exit->dir, FadeTrans::SPEED_MED);
+    }
+}
+
+} // namespace nl

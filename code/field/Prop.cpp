@@ -1,0 +1,102 @@
+#include "code/field/Prop.h"
+
+#include "code/conv/Conversation.h"
+#include "code/data/GameData.h"
+#include "code/data/world/Room.h"
+#include "code/data/world/Tileset.h"
+#include "code/field/Field.h"
+#include "code/gui/widgets/ColouredFlash.h"
+#include "code/gui/widgets/Director.h"
+#include "code/utils/Assets.h"
+#include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Clip.h"
+#include "platform/runtime/Log.h"
+#include "platform/xml/Xml.h"
+
+namespace nl {
+namespace {
+
+constexpr double CRYSTAL_FRAMES_PER_SECOND = 4;
+constexpr Rgb CRYSTAL_GLOW = 0x9FECFC;
+
+} // namespace
+
+Prop::Prop(int type, bool architecture, Tile tile) : FieldObject(tile), type(type), architecture(architecture) {}
+
+std::shared_ptr<Prop> Prop::fromXML(const XmlElement& xml) {
+    return std::make_shared<Prop>(xml.integer("type"), xml.integer("architecture") == 1, tileOf(xml));
+}
+
+XmlElement Prop::toXML() const {
+    return FieldObject::toXML().set("type", type).set("architecture", architecture ? 1 : 0);
+}
+
+std::shared_ptr<FieldObject> Prop::clone() const {
+    return drawn<Prop>(type, architecture, coords);
+}
+
+int Prop::tileset() const {
+    return room ? room->tileset : Tileset::current;
+}
+
+const Architecture* Prop::row() const {
+    const Tileset* sheet = Tileset::find(tileset());
+    return sheet && type >= 0 && type < std::ssize(sheet->props) ? &sheet->props[type] : nullptr;
+}
+
+void Prop::draw() {
+    removeChildren();
+    if (architecture) {
+        drawArchitecture();
+    } else if (type == HEALING_CRYSTAL) {
+        drawCrystal();
+    }
+}
+
+void Prop::drawArchitecture() {
+    const Architecture* shape = row();
+    if (!shape) {
+        Log::warn("Tileset {} has no prop {}", tileset(), type);
+        mass = {};
+        return;
+    }
+    name = shape->id;
+    onFloor = shape->onFloor;
+    mass = onFloor ? Tile{} : Tile{shape->width, shape->height - shape->depth};
+    const Picture picture = Director::assets->picture(Tileset::atlasName(tileset()), shape->id);
+    showTinted(std::make_shared<Image>(picture, 0, -Screen::TILESIZE * shape->depth));
+}
+
+void Prop::drawCrystal() {
+    const auto crystal =
+        make<Clip>(Director::assets->frames(Assets::GUI_ATLAS, "saveCrystal"), CRYSTAL_FRAMES_PER_SECOND);
+    crystal->y = Screen::TILESIZE - crystal->height();
+}
+
+bool Prop::interact() {
+    if (!architecture) {
+        if (type == HEALING_CRYSTAL) {
+            saveGame();
+        }
+        return type == HEALING_CRYSTAL;
+    }
+    const Architecture* shape = row();
+    if (!shape || shape->desc.empty()) {
+        return false;
+    }
+    Field::SELF->talk(shared<Prop>(), Conversation::examineMessage(shape->desc));
+    return true;
+}
+
+void Prop::saveGame() {
+    // PENDING(backend): GameData::save(GameData::currentSlot);
+    name = "Save Crystal";
+    ColouredFlash::start(*Field::SELF, CRYSTAL_GLOW);
+    const Pages message{"A soothing blue glow engulfs you,\nand your game is saved!"};
+    Field::SELF->talk(shared<Prop>(), Conversation::examineMessage(message));
+    Audio::sfx("spell_cure");
+}
+
+} // namespace nl

@@ -1,0 +1,29 @@
+#include "code/field/FieldGui.h"
+
+#include "code/gui/field/Blobscape.h"
+#include "code/gui/field/MobileJoypad.h"
+
+namespace nl {
+
+std::unique_ptr<Joypad> makeJoypad(Field& field) {
+    return std::make_unique<MobileJoypad>(field);
+}
+
+std::shared_ptr<VortexLayer> makeVortexLayer(Field& field) {
+    return std::make_shared<Blobscape>(field);
+}
+
+std::shared_ptr<QuickMenu> makeQuickMenu(Field& /*field*/) {
+    return nullptr; // PENDING(menu): a SecondaryMenu, which derives from QuickMenu
+}
+
+std::shared_ptr<Panel> makeChatPopup() {
+    return nullptr; // PENDING(story): a ChatPopup
+}
+
+std::shared_ptr<Panel> makePoemPopup(const std::string& /*id*/, std::shared_ptr<FieldObject> /*from*/,
+                                     bool /*gotZodediv*/) {
+    return nullptr; // PENDING(story): a PoemPopup
+}
+
+} // namespace nl
