@@ -11,10 +11,10 @@ from .drawing import GuiDrawing
 SOURCES = ART / "gui"
 
 # Files of typed icons, with the side of the square that each icon is centred in.
-ICONS = {"icons": 16, "items": 16, "forms": 16, "hearts": 13, "sentiments": 11}
+ICONS = {"icons": 16, "items": 16, "forms": 16, "miasmon": 16, "hearts": 13, "sentiments": 11}
 
 # A drawing may show any typed picture, and any picture of a drawing before it.
-DRAWINGS = ("title", "menu", "talk", "battle", "field", "miasmon", "particles", "help")
+DRAWINGS = ("title", "menu", "talk", "battle", "field", "particles", "help")
 
 
 def bake() -> None:
