@@ -16,7 +16,7 @@ ICON_GAP = 2  # An icon usually leads a name, with no space between.
 RUNES = "ÓÔÕÖØÙÚÛÜÝèÞß"
 
 _TITLE_BASELINE_DROP = 2  # The title font's capitals are this much taller than the standard ones.
-_HALO = "grey6/22"
+_HALO = "grey6/18"
 _SPECIMEN = ("Sphinx of black quartz, judge my vow! “It’s a fine, dozy thread…” — Enki",
              "The quick brown fox jumps over the lazy dog; Mum Won't You Have A Tea?")
 
