@@ -3,6 +3,7 @@
 #include "code/Preloader.h"
 #include "code/data/GameData.h"
 #include "code/field/Field.h"
+#include "code/gui/story/Tip.h"
 #include "code/gui/widgets/ColouredFlash.h"
 #include "code/gui/widgets/Glow.h"
 #include "code/pfx/ParticleEffect.h"
@@ -32,7 +33,8 @@ void Game::update() {
         }
     } else if (fader) {
         stepFade();
-        // PENDING(story): else if (Tip::tip) Tip::tip->update();
+    } else if (Tip::tip) {
+        Tip::tip->update();
     } else {
         panel->update();
     }
@@ -88,8 +90,8 @@ void Game::showEditor() {
     }
 }
 
-void Game::showTip(std::string_view /*code*/, bool /*noVisual*/) {
-    // PENDING(story): Tip::show
+void Game::showTip(std::string_view code, bool noVisual) {
+    Tip::show(code, noVisual);
 }
 
 } // namespace nl

@@ -2,6 +2,7 @@
 
 #include "code/Game.h"
 
+#include "code/gui/story/Tip.h"
 #include "code/utils/Key.h"
 
 namespace nl {
@@ -13,7 +14,14 @@ constexpr double TAP_DISTANCE = 5;
 } // namespace
 
 void Game::touch(std::span<const Touch> touches) {
-    // PENDING(story): while Tip::tip is open: touching = false, fingersDown = 0, a lone Began touch taps it; return.
+    if (Tip::tip) {
+        touching = false;
+        fingersDown = 0;
+        if (touches.size() == 1 && touches.front().phase == TouchPhase::Began) {
+            Tip::tip->tap();
+        }
+        return;
+    }
     if (fader || !panel) {
         return;
     }
