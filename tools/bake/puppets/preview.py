@@ -91,9 +91,10 @@ class BakedPuppet:
             (angle,) = _sample(keys.get("rotate"), time, [0])
             scale = _sample(keys.get("scale"), time, [1, 1])
             parent = matrices[bone.get("parent")]
+            local = _matrix(bone.get("x", 0) + x, bone.get("y", 0) + y, angle, *scale)
+            matrices[bone["name"]] = parent @ local
             if bone.get("upright"):
-                angle -= math.degrees(math.atan2(parent[1, 0], parent[0, 0]))
-            matrices[bone["name"]] = parent @ _matrix(bone.get("x", 0) + x, bone.get("y", 0) + y, angle, *scale)
+                matrices[bone["name"]][:2, :2] = local[:2, :2]
         return matrices
 
     def frames(self, requests: list[str]) -> Iterator[Frame]:
