@@ -48,6 +48,9 @@ public:
     /// Whether the node's condition holds now. With a speaker it asks about the party, whatever the words.
     bool check() const;
 
+    /// Runs the words as script commands, one a line. The node must belong to a `Conversation`.
+    void action() const;
+
     std::string toString() const;
 
     /// A link carries the id of its target.

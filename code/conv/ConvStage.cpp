@@ -1,9 +1,10 @@
+#include "code/conv/Portraits.h"
 #include "code/data/Stage.h"
 
 namespace nl::stage {
 
 void dropPortraits() {
-    // PENDING(lead): empty Conversation::modelCache
+    Portraits::modelCache.clear();
 }
 
 } // namespace nl::stage

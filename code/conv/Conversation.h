@@ -1,18 +1,27 @@
 #pragma once
 
 #include "code/conv/ConvTree.h"
-#include "platform/display/Container.h"
+#include "code/conv/Speech.h"
 
 namespace nl {
 
 class FieldObject;
+class Glossary;
 struct KeyEvent;
 struct Touch;
 
-/// A conversation tree being walked, one shown line at a time. An episode keeps templates; each run takes a `clone`.
-class Conversation : public ConvTree {
+/// A conversation being held: it walks its tree one shown line at a time, running commands on the way and waiting
+/// while the world acts. The episode keeps templates; each run takes a `clone`.
+class Conversation : public ConvTree, public std::enable_shared_from_this<Conversation> {
 public:
-    using ConvTree::ConvTree;
+    /// Characters typed a frame.
+    static constexpr int SPEED = 2;
+    static constexpr int WIDTH = Balloon::WIDTH;
+    static constexpr int HEIGHT = Balloon::HEIGHT;
+    /// A walk that has followed this many links, or hand-overs to another conversation, is going round in a ring.
+    static constexpr int MAX_JUMPS = 100;
+
+    explicit Conversation(std::string id = "", std::string name = UNNAMED);
 
     /// Reads a `conv` element.
     static std::shared_ptr<Conversation> fromXML(const XmlElement& xml);
@@ -23,31 +32,74 @@ public:
     /// The same tree, with the same ids, not yet begun.
     std::shared_ptr<Conversation> clone() const;
 
-    /// Takes one step and answers the display.
+    /// Before its first step: this one carries on from `former`, so a ring through both is noticed.
+    void follow(const Conversation& former) { jumps_ = former.jumps_ + 1; }
+
+    /// Completes the line being typed, or else walks on to the next one. Answers the display.
     std::shared_ptr<Container> next();
+    /// Walks to the very end at once, showing nothing and waiting for nothing.
+    void runUnshown();
+    void end();
+
     void update();
     void tap(const Touch& touch);
     void keyDown(const KeyEvent& event);
-    void end();
 
     /// The node after the current one in its list, or null.
     std::shared_ptr<ConvNode> nextNode() const;
+    bool isTyping() const { return typed_ < text_.size(); }
 
     /// Drops the large portraits.
-    void resetSpeakers();
+    void resetSpeakers() { speech_.portraits.reset(); }
+    /// Lays a picture of the screen as it is now under the lines, where it fades away.
+    void snapshot();
 
+    /// Made by the first step; it lies at the screen's origin.
     std::shared_ptr<Container> display;
-    /// The picture of the old room that a merging warp fades out.
-    std::shared_ptr<Node> snap;
+    /// The node last reached.
+    std::shared_ptr<ConvNode> current;
     /// The thing spoken to.
     std::shared_ptr<FieldObject> talking;
-    std::shared_ptr<FieldObject> initialSpeaker;
+    /// Paused until something resumes it: the end of `wait`, or else the next update.
     bool waiting = false;
+    /// Frames.
+    int wait = 0;
+    /// Fast-forward.
+    bool skipping = false;
     bool alive = true;
     /// A key or a finger has been held since before it began.
-    bool zDown = false;
+    bool zDown;
     /// No voice blips.
     bool silent = false;
+
+private:
+    bool startsDuringFade() const;
+    void clearDisplay();
+    void walk();
+    bool reachNext();
+    bool followLink();
+    /// Each answers whether the walk goes straight on.
+    bool runCommands();
+    bool say();
+
+    void type(std::size_t characters);
+    void fadeSnapshot();
+
+    /// The list being walked, and where `current` stands in it.
+    const ConvNode* stackParent_ = nullptr;
+    std::size_t pos_ = 0;
+    int jumps_ = 0;
+    /// `current` is a line that was reached during a fade, and is still to be drawn.
+    bool lineHeld_ = false;
+    bool unshown_ = false;
+
+    Speech speech_;
+    std::shared_ptr<Balloon> balloon_;
+    std::shared_ptr<Glossary> wordDefiner_;
+    std::shared_ptr<Node> snap_;
+    /// The current line, and how many of its bytes have been typed.
+    std::string text_;
+    std::size_t typed_ = 0;
 };
 
 } // namespace nl

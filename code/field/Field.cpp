@@ -142,9 +142,6 @@ void Field::setRoom(std::shared_ptr<Room> next, Tile tile, bool jump, bool noTri
     scrollMap();
     if (conv && conv->display) {
         add(conv->display);
-        if (conv->snap) {
-            conv->display->insert(conv->snap, 0);
-        }
     }
     if (WORLD_MAP_MODE) {
         PC->setDir(Facing::S, true);

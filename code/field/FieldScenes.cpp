@@ -45,11 +45,12 @@ void Field::talk(std::shared_ptr<FieldObject> who, std::shared_ptr<Conversation>
         conversation = stored->clone();
     }
     if (conv) {
+        conversation->follow(*conv);
         conv->end();
     }
     mjoy->clear();
     conv = conversation;
-    conv->talking = conv->initialSpeaker = std::move(who);
+    conv->talking = std::move(who);
     const auto shown = conv->next();
     // Its commands may already have ended it, or begun another.
     if (conv == conversation) {

@@ -18,9 +18,6 @@ namespace {
 /// From the corner of the leader's tile to the place's label.
 constexpr Point LABEL_OFFSET{8, -30};
 
-/// Links can make a conversation endless.
-constexpr int MAX_UNSEEN_STEPS = 1000;
-
 std::shared_ptr<MapNode> nodeUnderLeader() {
     return Field::room->findAt<MapNode>(Field::PC->coords);
 }
@@ -28,18 +25,9 @@ std::shared_ptr<MapNode> nodeUnderLeader() {
 /// Walks the stored conversation itself, not a copy, so that its commands run once an episode.
 void runUnseen(const std::shared_ptr<ExamineSpot>& spot) {
     const auto conv = Field::episode->findConv(spot->conv);
-    if (!conv) {
-        return;
-    }
-    conv->talking = spot;
-    conv->silent = true;
-    conv->zDown = false;
-    for (int step = 0; conv->alive && step < MAX_UNSEEN_STEPS; ++step) {
-        conv->next();
-    }
-    if (conv->alive) {
-        Log::warn("The conversation {} on the world map does not end", conv->name);
-        conv->end();
+    if (conv) {
+        conv->talking = spot;
+        conv->runUnshown();
     }
 }
 
