@@ -13,6 +13,7 @@ GROUPS = {
     "fonts": "the bitmap fonts",
     "gui": "the GUI and the preloader",
     "people": "the human puppets",
+    "figures": "the walking figures",
 }
 
 

@@ -5,12 +5,12 @@ import zlib
 from dataclasses import replace
 from typing import NamedTuple
 
-from ..puppets.model import DEFAULT_SKIN, Animation, Attachment, Bone, Key, Puppet, Slot
+from ..puppets.model import DEFAULT_SKIN, Animation, Attachment, Bone, Key, Puppet, Skin, Slot
 from ..source import located
 from . import faces
 from .drawings import CENTRE, View, draw, view_of
 from .moves import Moment, Moves, Pose
-from .person import FOLDER, Person
+from .person import FOLDER, Costume, Person
 from .rig import PARENTS, Joint, place_joints, turned
 
 
@@ -24,6 +24,7 @@ class Layer(NamedTuple):
 
 # Back to front. A forearm has a slot for each depth at which a pose may hold it.
 _LAYERS = [Layer(*line.split()) for line in """
+    shadow              shadow   root
     halo                halo     head
     seat                seat     root
     cape                cape     cape
@@ -91,8 +92,10 @@ class _Assembly:
     def _add_animations(self) -> None:
         person, moves = self._person, _moves()
         for name, source in person.poses.items():
-            looping = self._animation(moves.move(source, {}), "inOut") if moves.has_move(source) else None
-            self.puppet.animations[name] = looping or self._breathing(moves.pose(source))
+            if moves.has_move(source):
+                self.puppet.animations[name] = self._animation(moves.move(source, {}), "inOut")
+            else:
+                self.puppet.animations[name] = self._breathing(moves.pose(source))
         if side := person.trait("battle"):
             own = {"idle": moves.pose(person.poses["idle"]), "cheer": moves.pose(person.trait("cheer"))}
             for name in _BATTLE_MOVES:
@@ -122,6 +125,10 @@ class _Assembly:
                 keys = [Key(moment.time, offset[values], easing) for moment, offset in zip(moments, offsets)]
                 if any(any(key.values) for key in keys):
                     animation.bones.setdefault(bone, {})[kind] = _without_repeats(keys, easing == "step")
+
+        if any(moment.pose.look for moment in moments):
+            keys = [Key(moment.time, (-1 if moment.pose.look else 1, 1), "step") for moment in moments]
+            animation.bones.setdefault("head", {})["scale"] = _without_repeats(keys, True)
 
         # A part changes its picture half way between two keys, where either picture is least askew.
         times = [moment.time for moment in moments]
@@ -154,24 +161,29 @@ class _Assembly:
 
     def _add_faces(self) -> None:
         for name, expression in self._faces.items():
-            self.puppet.attach("face", f"emote_{name}", Attachment(faces.face(self._person, expression), self._face_corner()))
+            picture = faces.face(self._person, expression)
+            self.puppet.attach("face", f"emote_{name}", Attachment(picture, self._face_corner()))
 
     def _add_costumes(self) -> None:
-        person = self._person
-        for costume in person.costumes:
-            skin = {}
-            for layer, views in self._views.items():
-                for view, name in views.items() if layer.part in costume.pieces else ():
-                    corner = self._rest[layer.bone].x - CENTRE, self._rest[layer.bone].y - CENTRE
-                    skin[layer.slot, name] = Attachment(draw(view, person.build, costume), corner, -view.angle)
-            head = draw(View("head"), person.build, costume)
-            bare_face = head.cropped(CENTRE + faces.CORNER[0], CENTRE + faces.CORNER[1], CENTRE, CENTRE)
-            skin["eyelids", "shut"] = Attachment(faces.eyelids(person, bare_face), self._face_corner())
-            self.puppet.skins |= dict.fromkeys(costume.names, skin)
-        # The game asks for no skin, or for another person's, only of those who have a single costume.
-        if len(person.costumes) == 1:
-            self.puppet.skins[DEFAULT_SKIN] |= skin
-            self.puppet.skins |= {name: {} for name in person.costumes[0].names}
+        costumes = self._person.costumes
+        # The game falls back on the default skin, which it needs only for those who have a single costume.
+        if len(costumes) == 1:
+            self.puppet.skins[DEFAULT_SKIN] |= self._skin(costumes[0])
+        for costume in costumes:
+            self.puppet.skins |= dict.fromkeys(costume.names, self._skin(costume) if len(costumes) > 1 else {})
+
+    def _skin(self, costume: Costume) -> Skin:
+        build = self._person.build
+        skin = {}
+        for layer, views in self._views.items():
+            if layer.part in costume.pieces:
+                corner = self._rest[layer.bone].x - CENTRE, self._rest[layer.bone].y - CENTRE
+                for view, name in views.items():
+                    skin[layer.slot, name] = Attachment(draw(view, build, costume), corner, -view.angle)
+        head = draw(View("head"), build, costume)
+        bare_face = head.cropped(CENTRE + faces.CORNER[0], CENTRE + faces.CORNER[1], CENTRE, CENTRE)
+        skin["eyelids", "shut"] = Attachment(faces.eyelids(self._person, bare_face), self._face_corner())
+        return skin
 
     def _face_corner(self) -> tuple[int, int]:
         return self._rest["head"].x + faces.CORNER[0], self._rest["head"].y + faces.CORNER[1]

@@ -16,7 +16,7 @@ _LEGEND = {
     "L": "$lash", "i": "$iris-1", "j": "$iris", "l": "$iris+2", "b": "$brow $hair-3", "B": "$bushy",
     "s": "$skin-1", "n": "$skin-2", "h": "$skin+1",
 }
-_OPTIONAL_LEGEND = {"r": "$lip", "p": "$blush"}
+_OPTIONAL_LEGEND = {"r": "$lip", "p": "$blush", "K": "$lid"}
 
 
 def face(person: Person, expression: str) -> Picture:

@@ -37,6 +37,7 @@ class Pose:
     show: str = ""
     hide: str = ""
     face: str = ""
+    look: str = ""
 
     def amended(self, settings: list[str]) -> Pose:
         """The pose with settings such as `lean=4` and `near=10,90,fist`."""
@@ -83,8 +84,7 @@ class Moves:
         return name in self._moves
 
     def pose(self, name: str) -> Pose:
-        """A pose, or the first one of a move."""
-        return self.move(name, {})[0].pose if self.has_move(name) else _find(self.poses, name)
+        return _find(self.poses, name)
 
     def move(self, name: str, own_poses: dict[str, Pose]) -> list[Moment]:
         moments: list[Moment] = []

@@ -88,8 +88,9 @@ class Person:
         return self.root.attributes.get(f"data-{name}", default)
 
     def _costume(self, group: Element) -> Costume:
-        pieces = {name: Piece(self._drawing, part) for name, part in self._drawing.groups.items()
-                  if "data-wears" not in part.attributes}
+        pieces = _pieces(_wardrobe(), _wardrobe().groups["everyone"])
+        pieces |= {name: Piece(self._drawing, part) for name, part in self._drawing.groups.items()
+                   if "data-wears" not in part.attributes}
         for garment in group.attributes["data-wears"].split():
             if garment not in _wardrobe().groups:
                 raise group.error(f"the wardrobe has no '{garment}'")
