@@ -1,0 +1,17 @@
+#pragma once
+
+#include "code/gui/screens/TapPanel.h"
+
+namespace nl {
+
+/// Where a lost battle leads. A tap returns to the title.
+class GameOverScreen : public TapPanel {
+public:
+    GameOverScreen();
+
+    static void toTitle();
+
+    void tap(const Touch& touch) override;
+};
+
+} // namespace nl
