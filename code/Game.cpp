@@ -3,6 +3,9 @@
 #include "code/Preloader.h"
 #include "code/data/GameData.h"
 #include "code/field/Field.h"
+#include "code/gui/screens/EpisodeTrans.h"
+#include "code/gui/screens/GameOverScreen.h"
+#include "code/gui/screens/TitleScreen.h"
 #include "code/gui/story/Tip.h"
 #include "code/gui/widgets/ColouredFlash.h"
 #include "code/gui/widgets/Glow.h"
@@ -53,7 +56,9 @@ void Game::finishLoading() {
     if (!assets->fileOf("pfx").empty()) {
         ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
     }
-    exitToTitle(""); // PENDING(backend): the first title fades its words in
+    const auto title = std::make_shared<TitleScreen>();
+    setPanel(title);
+    title->fadeyBits->setAlpha(0);
 }
 
 void Game::activate() {
@@ -64,20 +69,20 @@ void Game::deactivate() {
     Audio::pause();
 }
 
-void Game::exitToTitle(std::string_view /*reason*/) {
-    setPanel(std::make_shared<Panel>()); // PENDING(backend): the title screen
+void Game::exitToTitle(std::string_view reason) {
+    setPanel(std::make_shared<TitleScreen>(reason));
 }
 
 void Game::nextEpisode() {
-    // PENDING(backend): the next episode's card
+    EpisodeTrans::nextEpisode();
 }
 
 void Game::showEndOfEpisode() {
-    // PENDING(backend): the end-of-episode screen
+    EpisodeTrans::endEpisode();
 }
 
 void Game::showGameOver() {
-    // PENDING(backend): the game-over screen
+    setPanel(std::make_shared<GameOverScreen>());
 }
 
 void Game::showMenu() {

@@ -4,6 +4,7 @@
 #include "code/data/Inventory.h"
 #include "code/data/Stats.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace nl {
+
+struct SaveDocument;
+struct SlotContents;
 
 /// Where the party's leader stands when the field is next created.
 struct SpawnPoint {
@@ -40,6 +44,8 @@ class GameData {
 public:
     /// Points by species id, without the paragon mark.
     using IntegrationPoints = std::map<std::string, int, std::less<>>;
+
+    static constexpr int SAVE_SLOTS = 6;
 
     static inline std::optional<SpawnPoint> spawnPoint;
     /// None before the first episode starts and after a full wipe.
@@ -85,6 +91,16 @@ public:
     static std::vector<IntegrationRow> getIntegrationList(const std::string& characterId, bool forDisplay = false);
     /// Returns `amount`, or 0 when the species was fully integrated already.
     static int increaseIntegration(const Stats& member, std::string_view species, int amount);
+
+    /// What saving now would write; none unless the party is in a room of a loaded episode.
+    static std::optional<SaveDocument> toDocument();
+    /// These three answer between frames. A write answers whether it has reached the disk.
+    static void save(int slot, const std::function<void(bool onDisk)>& done);
+    static void emptySlot(int slot, const std::function<void(bool onDisk)>& done);
+    static void readSaveData(int slot, std::function<void(const SlotContents&)> done);
+    /// Takes up a saved game, ready for the field to start. False, with nothing changed, when the game's files lack its
+    /// episode or its room.
+    static bool load(const SaveDocument& document);
 };
 
 } // namespace nl

@@ -125,7 +125,8 @@ void readOptionalFields(const Json& json, SaveDocument& document) {
 } // namespace
 
 SavedRecord SavedRecord::of(const Stats& record) {
-    return {.variation = record.character ? record.character->variation : 0, .equip = record.equip, .mood = record.mood};
+    return {
+        .variation = record.character ? record.character->variation : 0, .equip = record.equip, .mood = record.mood};
 }
 
 SavedRecord SavedRecord::parse(const std::string& characterId, std::string_view text) {

@@ -50,9 +50,6 @@ struct SaveDocument {
     std::optional<decltype(GameData::integration)> integration;
     std::set<std::string> musicHistory;
 
-    /// The game as it stands; none unless the party is in a room of a loaded episode.
-    static std::optional<SaveDocument> capture();
-
     /// Throws `BadSave` for a wrong type, an unknown character or variation, or a party that cannot be played.
     static SaveDocument fromJson(const nlohmann::json& json);
     nlohmann::json toJson() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code/data/Stats.h"
+#include "code/data/GameData.h"
 
 #include <vector>
 
@@ -9,6 +9,14 @@ namespace nl::stage {
 
 /// The loaded episode's starting party; empty when none is loaded.
 std::vector<CastRef> startingParty();
+
+/// Where the party's leader stands; none outside a room.
+std::optional<SpawnPoint> leaderPlace();
+
+/// Whether the game's files hold that episode and that room. What is loaded now stays as it is.
+bool canResume(int episode, const SpawnPoint& place);
+
+void loadEpisode(int number);
 
 /// Forgets the field's room, area, episode and world.
 void unloadEpisode();

@@ -122,7 +122,7 @@ private:
     static std::optional<Spot> savedSpot();
     static std::optional<Spot> startingSpot();
 
-    bool quickMenuActive() const { return smenu && smenu->active; }
+    bool quickMenuActive() const { return smenu->active; }
     void leaveRoom(const Room& next);
     void removeFollowers();
     bool leadsNowhere(Tile step);

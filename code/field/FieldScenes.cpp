@@ -102,9 +102,7 @@ void Field::openMenu() {
 
 void Field::toggleQuickMenu() {
     mjoy->clear();
-    if (smenu) { // PENDING(menu): drop this test and the one in quickMenuActive once makeQuickMenu makes the menu
-        smenu->toggle();
-    }
+    smenu->toggle();
 }
 
 void Field::showChatAlert() {

@@ -5,6 +5,7 @@
 #include "code/data/world/Room.h"
 #include "code/data/world/Tileset.h"
 #include "code/field/Field.h"
+#include "code/field/SaveFeedback.h"
 #include "code/gui/widgets/ColouredFlash.h"
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Assets.h"
@@ -19,7 +20,6 @@ namespace nl {
 namespace {
 
 constexpr double CRYSTAL_FRAMES_PER_SECOND = 4;
-constexpr Rgb CRYSTAL_GLOW = 0x9FECFC;
 
 } // namespace
 
@@ -91,12 +91,22 @@ bool Prop::interact() {
 }
 
 void Prop::saveGame() {
-    // PENDING(backend): GameData::save(GameData::currentSlot);
     name = "Save Crystal";
-    ColouredFlash::start(*Field::SELF, CRYSTAL_GLOW);
-    const Pages message{"A soothing blue glow engulfs you,\nand your game is saved!"};
+    saving_.take();
+    GameData::save(GameData::currentSlot, [crystal = shared<Prop>()](bool onDisk) { crystal->announceSave(onDisk); });
+}
+
+void Prop::announceSave(bool onDisk) {
+    saving_.giveBack();
+    Audio::sfx(onDisk ? SaveFeedback::SOUND : "error");
+    if (!onStage()) {
+        return;
+    }
+    if (onDisk) {
+        ColouredFlash::start(*Field::SELF, SaveFeedback::GLOW);
+    }
+    const Pages message{onDisk ? "A soothing blue glow engulfs you,\nand your game is saved!" : SaveFeedback::FAILURE};
     Field::SELF->talk(shared<Prop>(), Conversation::examineMessage(message));
-    Audio::sfx("spell_cure");
 }
 
 } // namespace nl

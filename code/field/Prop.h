@@ -2,6 +2,7 @@
 
 #include "code/data/world/Architecture.h"
 #include "code/data/world/FieldObject.h"
+#include "code/field/Freeze.h"
 
 namespace nl {
 
@@ -38,6 +39,10 @@ private:
     void drawArchitecture();
     void drawCrystal();
     void saveGame();
+    void announceSave(bool onDisk);
+
+    /// Holds the party at a crystal until the disk has answered.
+    Freeze saving_;
 };
 
 } // namespace nl

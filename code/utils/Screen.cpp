@@ -44,6 +44,15 @@ void Screen::measure(int width, int height) {
     H = static_cast<double>(height) / SCALE;
 }
 
+std::string Screen::makerAddress() {
+    constexpr std::string_view SCHEME_END = "://";
+    std::string_view address = BuildSettings::MAKER_URL;
+    if (const std::size_t scheme = address.find(SCHEME_END); scheme != std::string_view::npos) {
+        address.remove_prefix(scheme + SCHEME_END.size());
+    }
+    return std::string(address.substr(0, address.find_last_not_of('/') + 1));
+}
+
 void Screen::visitMe() {
     Director::SELF->stage().window().openUrl(BuildSettings::MAKER_URL);
 }

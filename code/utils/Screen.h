@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace nl {
@@ -26,6 +27,8 @@ struct Screen {
     /// Chooses the scale for a device of that size.
     static void measure(int width, int height);
 
+    /// The maker's web address as it is shown: without its scheme or a final slash.
+    static std::string makerAddress();
     /// Opens the maker's web address in the system's browser.
     static void visitMe();
 };

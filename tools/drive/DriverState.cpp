@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "code/data/Arena.h"
+#include "code/data/SaveDocument.h"
 #include "code/utils/Audio.h"
 
 #include <nlohmann/json.hpp>
@@ -23,12 +24,13 @@ Json foes() {
 } // namespace
 
 std::string Driver::state() const {
+    const std::optional<SaveDocument> save = GameData::toDocument();
     const Json state{
         {"screen", screenName()},
         {"texts", texts()},
         {"music", Audio::currentMusic.empty() ? Json() : Json(Audio::currentMusic)},
         {"foes", foes()},
-        {"save", nullptr}, // PENDING(backend): the document that saving now would write
+        {"save", save ? save->toJson() : Json()},
     };
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -6,6 +6,7 @@
 #include "code/data/Arena.h"
 #include "code/data/Character.h"
 #include "code/data/GameData.h"
+#include "code/data/SaveDocument.h"
 #include "code/data/world/Episode.h"
 #include "code/field/Field.h"
 #include "code/gui/widgets/Director.h"
@@ -92,7 +93,7 @@ void endBattle(CommandCall& /*call*/) {
 }
 
 void endEpisode(CommandCall& /*call*/) {
-    GameData::clear("END_OF_EPISODE");
+    GameData::clear(SaveDocument::END_OF_EPISODE);
     Director::SELF->fade([] { Director::SELF->showEndOfEpisode(); }, FadeTrans::SPEED_VERY_SLOW, true);
 }
 

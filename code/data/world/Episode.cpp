@@ -63,6 +63,11 @@ const std::vector<Episode::Summary> Episode::LIST = {
      "Five years on, the boys try out as Cherubim. In a neglected temple they meet Emeela, who has never dreamt."},
 };
 
+const Episode::Summary* Episode::summaryOf(int episodeNumber) {
+    const bool listed = episodeNumber >= 1 && episodeNumber <= std::ssize(LIST);
+    return listed && !LIST[episodeNumber - 1].title.empty() ? &LIST[episodeNumber - 1] : nullptr;
+}
+
 int Episode::yearsPassed() {
     const int played = Place::episode ? Place::episode->number : 0;
     if (played < LATER_EPISODE) {

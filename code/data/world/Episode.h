@@ -30,6 +30,9 @@ public:
 
     static inline int currentNumber = 0;
 
+    /// The row of `LIST` for an episode's number. Null when there is none, or one without a title holds its place.
+    static const Summary* summaryOf(int episodeNumber);
+
     /// Years of story time between the first episode and the loaded one.
     static int yearsPassed();
 

@@ -2,6 +2,7 @@
 
 #include "code/gui/field/Blobscape.h"
 #include "code/gui/field/MobileJoypad.h"
+#include "code/gui/screens/SecondaryMenu.h"
 
 namespace nl {
 
@@ -13,8 +14,8 @@ std::shared_ptr<VortexLayer> makeVortexLayer(Field& field) {
     return std::make_shared<Blobscape>(field);
 }
 
-std::shared_ptr<QuickMenu> makeQuickMenu(Field& /*field*/) {
-    return nullptr; // PENDING(menu): a SecondaryMenu, which derives from QuickMenu
+std::shared_ptr<QuickMenu> makeQuickMenu(Field& field) {
+    return std::make_shared<SecondaryMenu>(field);
 }
 
 std::shared_ptr<Panel> makeChatPopup() {

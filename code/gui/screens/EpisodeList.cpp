@@ -2,6 +2,7 @@
 
 #include "code/battle/Model.h"
 #include "code/conv/Conversation.h"
+#include "code/conv/Speaker.h"
 #include "code/data/Character.h"
 #include "code/data/world/Episode.h"
 #include "code/data/world/Place.h"
@@ -12,7 +13,6 @@
 #include "code/gui/widgets/Screenshot.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
@@ -88,15 +88,14 @@ void EpisodeList::drawPreviewRoom() {
 }
 
 void EpisodeList::drawCastFigure() {
-    std::vector<std::string> speaker = split(speakerOfRow(selected_), '_');
-    speaker.resize(4);
-    const Character* character = Character::find(speaker[0]);
-    const StatsPtr record = character ? character->toStats(parseInt(speaker[1])) : nullptr;
+    const Speaker speaker = Speaker::parse(speakerOfRow(selected_));
+    const Character* character = Character::find(speaker.id);
+    const StatsPtr record = character ? character->toStats(speaker.variation) : nullptr;
     if (!record) {
         Log::warn("The preview episode's \"cast\" has nobody for episode {}", selected_ + 1);
         return;
     }
-    make<Model>(record, Screen::W - FIGURE_INSET.x, Screen::H - FIGURE_INSET.y, false, speaker[2], speaker[3]);
+    make<Model>(record, Screen::W - FIGURE_INSET.x, Screen::H - FIGURE_INSET.y, false, speaker.pose, speaker.face);
 }
 
 void EpisodeList::drawRow(int row) {

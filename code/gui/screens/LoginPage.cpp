@@ -51,7 +51,7 @@ void LoginPage::drawForm() {
     make<Label>("Email:", entry.x - 34, 48, Screen::W, MenuPalette::BOX_BORDER);
 
     const auto input = make<TextField>(
-        Rect{entry.x + ENTRY_PADDING, entry.y, entry.width - 2 * ENTRY_PADDING, entry.height},
+        Rect::between(entry.x + ENTRY_PADDING, entry.y + ENTRY_PADDING, entry.right() - ENTRY_PADDING, entry.bottom()),
         Director::assets->font(Label::FONT_STANDARD),
         TextField::Style{.colour = 0x000000, .maxLength = protocol::MAX_ADDRESS_LENGTH});
     // Phone keyboards add a blank after a completed word.

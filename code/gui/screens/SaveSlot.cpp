@@ -105,7 +105,8 @@ void SaveSlot::drawDetails(const SaveDocument& save, Rgb ink) {
     make<Label>(fmt::format("Episode {}", save.episode), DETAILS_LEFT, top, WIDTH(), ink);
     make<Label>(dateText(save.date), DATE_LEFT, top, WIDTH(), ink);
     make<Label>(Misc::secondsToTime(save.playtime), WIDTH() - PLAYTIME_INSET, top, WIDTH(), ink);
-    make<Label>(ended ? "** END OF EPISODE **" : save.areaName, DETAILS_LEFT, top + LINE_HEIGHT + lineGap, WIDTH(), ink);
+    make<Label>(ended ? "** END OF EPISODE **" : save.areaName, DETAILS_LEFT, top + LINE_HEIGHT + lineGap, WIDTH(),
+                ink);
 }
 
 } // namespace nl

@@ -105,7 +105,8 @@ void SecondaryMenu::tap(const Touch& touch) {
         saveScreen->tap(touch);
         return;
     }
-    const auto page = std::ranges::find(PAGES, regions_.touchedRegion(touch.locationIn(*this)).value_or(""), &Page::name);
+    const auto page =
+        std::ranges::find(PAGES, regions_.touchedRegion(touch.locationIn(*this)).value_or(""), &Page::name);
     if (page == PAGES.end()) {
         close();
     } else {
@@ -155,10 +156,6 @@ void SecondaryMenu::quit() {
         Director::SELF->exitToTitle();
     };
     Director::SELF->fade(toTitle, FadeTrans::SPEED_VERY_SLOW);
-}
-
-std::shared_ptr<QuickMenu> makeQuickMenu(Field& field) {
-    return std::make_shared<SecondaryMenu>(field);
 }
 
 } // namespace nl

@@ -98,7 +98,8 @@ std::shared_ptr<Panel> TitleScreen::makeMenu() {
 }
 
 std::shared_ptr<Panel> TitleScreen::makeEpisodeList() {
-    return std::make_shared<EpisodeList>(sel_, [this](int row) { tapEpisode(row); }, [this] { back(); });
+    return std::make_shared<EpisodeList>(
+        sel_, [this](int row) { tapEpisode(row); }, [this] { back(); });
 }
 
 void TitleScreen::tapEpisode(int row) {
@@ -119,8 +120,8 @@ std::shared_ptr<Panel> TitleScreen::makeLoginPage() {
             title->playerChanged();
         }
     };
-    return std::make_shared<LoginPage>(LoginPage::Actions{
-        .back = [this] { back(); }, .finish = [this] { show(MODE_TITLE); }, .loggedIn = loggedIn});
+    return std::make_shared<LoginPage>(
+        LoginPage::Actions{.back = [this] { back(); }, .finish = [this] { show(MODE_TITLE); }, .loggedIn = loggedIn});
 }
 
 /// What these two pages show belongs to the former player, and an empty slot of theirs may be a full one now.
