@@ -1,0 +1,160 @@
+#include "tests/field/FieldTest.h"
+
+namespace nl {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+/// Runs on a screen that scrolls and on one with margins.
+class Walking : public FieldTest, public testing::WithParamInterface<Tile> {
+protected:
+    Walking() {
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+        world.party = PARTY_OF_FOUR;
+    }
+
+    void runUntilIn(const std::string& room) {
+        ASSERT_TRUE(game().waitFor([&] { return roomId() == room; }));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Walking, testing::Values(Tile{1334, 750}, Tile{1280, 720}));
+
+TEST_P(Walking, ThePartyFollowsInSingleFileAndAWallOnlyTurnsTheLeader) {
+    home.paint(TinyRoom::WALL, {12, 8});
+    start();
+    walk("EEN");
+    EXPECT_THAT(followerTiles(), ElementsAre(Tile{12, 10}, Tile{11, 10}, START));
+    walk("EWN");
+    EXPECT_EQ(leaderTile(), (Tile{12, 9}));
+    EXPECT_EQ(Field::PC->dir, Facing::N);
+    EXPECT_THAT(followerTiles(), ElementsAre(Tile{13, 9}, Tile{12, 9}, Tile{12, 10}));
+    EXPECT_TRUE(heard("step1soft") && heard("step2soft"));
+}
+
+TEST_P(Walking, AStepTakesSixteenFramesOrEightWhenRunning) {
+    start();
+    play("press RIGHT\nwait 32");
+    EXPECT_EQ(Field::PC->x, 12 * 16);
+    play("press Z\nwait 32\nrelease RIGHT\nrelease Z");
+    EXPECT_EQ(Field::PC->x, 15 * 16) << "the first of these steps is still walked";
+
+    play("down 0 100 100\nmove 0 100 79\nwait 16\nmove 0 79 79\nwait 8\nup 0 79 79\nwait 20");
+    EXPECT_EQ(leaderTile(), (Tile{14, 8})) << "a drag runs, and turns with the finger's latest stroke";
+    EXPECT_THAT(followerTiles(), ElementsAre(Tile{15, 8}, Tile{15, 9}, Tile{15, 10}));
+}
+
+TEST_P(Walking, EdgesLeadToTheNeighboursWithTheFollowersOnTheTrail) {
+    say("welcome");
+    world.room("south", {1, 2});
+    world.room("southwest", {0, 2}).put(R"(<Trigger id="t" X="28" Y="2" conv="welcome"/>)");
+    start();
+    const Tile margin = Field::room->offset();
+
+    play("press DOWN");
+    runUntilIn("south");
+    play("release DOWN");
+    const int top = -margin.y;
+    EXPECT_EQ(leaderTile(), (Tile{10, top}));
+    EXPECT_THAT(followerTiles(), ElementsAre(Tile{10, top - 1}, Tile{10, top - 2}, Tile{10, top - 3}));
+
+    walk(std::string(2 + margin.y, 'S'));
+    play("down 0 100 100\nmove 0 70 100");
+    runUntilIn("southwest");
+    EXPECT_EQ(leaderTile(), (Tile{30 + margin.x, 2}));
+
+    game().wait(100);
+    EXPECT_EQ(hear(), "welcome");
+    play("move 0 30 100\nwait 30\nup 0 30 100");
+    EXPECT_EQ(leaderTile(), (Tile{28, 2})) << "the finger must come down again after a conversation";
+}
+
+TEST_P(Walking, AnEdgeWithNoRoomBeyondItStopsTheParty) {
+    start();
+    play("press UP\nwait 400");
+    EXPECT_EQ(leaderTile(), (Tile{10, -Field::room->offset().y}));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("No room lies beyond")).Times(1));
+}
+
+TEST_P(Walking, DoorsOfOneIdFormARing) {
+    home.put(R"(<Door id="ring" X="10" Y="11"/>)");
+    world.room("inn", {0, 0}, "Inn").put(R"(<Door id="ring" X="5" Y="5" type="4"/>)");
+    world.room("loft", {1, 0}, "Inn").put(R"(<Door id="ring" X="7" Y="7"/>)").paint(TinyRoom::WALL, {7, 8});
+    start();
+
+    play("key X");
+    settle();
+    EXPECT_EQ(roomId(), "inn");
+    EXPECT_EQ(leaderTile(), (Tile{5, 6}));
+    EXPECT_THAT(followerTiles(), Each(Tile{5, 6}));
+    EXPECT_TRUE(heard("door"));
+
+    walk("N");
+    play("tap 100 100");
+    settle();
+    EXPECT_EQ(leaderTile(), (Tile{7, 6})) << "with a wall below the door, the party lands above it";
+    EXPECT_EQ(Field::PC->dir, Facing::N);
+
+    play("down 0 100 100\nmove 0 100 130\nwait 2\nkey X\nwait 80");
+    EXPECT_EQ(roomId(), "home");
+    EXPECT_EQ(leaderTile(), (Tile{10, 12})) << "a drag does not go on through a door";
+}
+
+TEST_P(Walking, TheWorldMapLeadsFromPlaceToPlaceAlongOpenPaths) {
+    home.put(R"(<WorldMapTrans id="VILLAGE" X="10" Y="11" dir="1"/>)");
+    world.room("wood", {0, 0}, "Whispering Wood").put(R"(<WorldMapTrans id="WOOD" X="0" Y="5" dir="2"/>)");
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="VILLAGE" X="5" Y="5" path="EE"/>
+        <MapNode id="BEND" X="7" Y="5" type="2" path="SSE"/><MapNode id="WOOD" X="8" Y="7"/>)");
+    start();
+    walk("SE");
+    EXPECT_EQ(roomId(), "map");
+    EXPECT_EQ(leaderTile(), (Tile{5, 5})) << "the next node is still locked";
+    EXPECT_TRUE(Field::SELF->followers.empty());
+    EXPECT_TRUE(game().shows("Village"));
+
+    GameData::clear("MAPNODE_BEND");
+    GameData::clear("MAPNODE_WOOD");
+    play("down 0 100 100\nmove 0 130 100\nwait 3\nmove 0 100 100");
+    settle();
+    play("up 0 100 100");
+    EXPECT_EQ(leaderTile(), (Tile{8, 7})) << "a drag is ignored on the way, and the junction is walked through";
+    EXPECT_THAT(game().texts(), ElementsAre("Whispering Wood"));
+    EXPECT_EQ(std::ranges::count(sounds, "message"), 1);
+
+    play("tap 100 100");
+    settle();
+    EXPECT_EQ(roomId(), "wood");
+    EXPECT_EQ(leaderTile(), (Tile{1, 5})) << "the party steps off the exit";
+    EXPECT_THAT(followerTiles(), Each(Tile{0, 5}));
+
+    walk("WW");
+    play("key X");
+    settle();
+    EXPECT_EQ(roomId(), "home");
+    EXPECT_EQ(leaderTile(), START);
+}
+
+using BadWorldMap = FieldTest;
+
+TEST_F(BadWorldMap, NeverTrapsTheParty) {
+    home.put(R"(<WorldMapTrans id="UNMAPPED" X="10" Y="11"/><WorldMapTrans id="A" X="10" Y="12"/>)");
+    // B and C have no place, and bent paths that send the party back the way it came.
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="1" Y="1" path="NN"/>
+        <MapNode id="B" X="5" Y="5" path="ES"/><MapNode id="C" X="6" Y="6"/>)");
+    start();
+    GameData::clear("MAPNODE_B");
+    GameData::clear("MAPNODE_C");
+    walk("SSN");
+    EXPECT_TRUE(logged("no node for the exit UNMAPPED"));
+    EXPECT_TRUE(logged("map node A ends on no node"));
+    EXPECT_EQ(leaderTile(), (Tile{1, 1}));
+
+    Field::PC->reposition({5, 5});
+    walk("E");
+    EXPECT_EQ(Field::frozen, 0);
+}
+
+} // namespace
+} // namespace nl
