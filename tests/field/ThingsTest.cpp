@@ -74,7 +74,7 @@ TEST_F(Things, AChestGivesItsTotemOrFragmentOnce) {
         play("tap 100 100");
         Field::SELF->removePopup();
     }
-    EXPECT_EQ(GameData::inventory->count("GRUUL"), 1);
+    EXPECT_EQ(GameData::inventory->has("GRUUL"), 1);
     EXPECT_TRUE(GameData::permavars.get("bestiary").table().isSet("GRUUL"));
     EXPECT_EQ(GameData::cleared.get("poems").text(), "FLOWL_1");
     EXPECT_EQ(std::ranges::count(sounds, "door"), 3);
