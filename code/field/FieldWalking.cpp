@@ -5,6 +5,7 @@
 #include "code/field/Field.h"
 #include "code/field/Trigger.h"
 #include "code/field/WorldMapTrans.h"
+#include "code/gui/widgets/Director.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numbers.h"
 
@@ -126,7 +127,7 @@ void Field::endStepCheck() {
     if (const auto crossing = crossingAt(*room, PC->coords, PC->dir); crossing && crossing->neighbour) {
         setRoom(crossing->neighbour, crossing->arrival);
     }
-    if (!conv && !warpDest_) {
+    if (!conv && !Director::SELF->fader) {
         triggerSweep();
     }
 }

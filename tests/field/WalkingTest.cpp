@@ -130,6 +130,8 @@ TEST_P(Walking, TheWorldMapLeadsFromPlaceToPlaceAlongOpenPaths) {
     EXPECT_THAT(followerTiles(), Each(Tile{0, 5}));
 
     walk("WW");
+    EXPECT_EQ(leaderTile(), (Tile{7, 5})) << "after a bent path the way back counts too, so the junction has two";
+    walk("W");
     play("key X");
     settle();
     EXPECT_EQ(roomId(), "home");
