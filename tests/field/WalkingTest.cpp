@@ -138,9 +138,24 @@ TEST_P(Walking, TheWorldMapLeadsFromPlaceToPlaceAlongOpenPaths) {
     EXPECT_EQ(leaderTile(), START);
 }
 
-using BadWorldMap = FieldTest;
+using WorldMap = FieldTest;
 
-TEST_F(BadWorldMap, NeverTrapsTheParty) {
+TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
+    world.conv("dusk", R"(<node words="Unseen."/><node words="VAR WEATHER sunset" mode="2"/>)");
+    home.put(R"(<WorldMapTrans id="A" X="10" Y="11" dir="1"/>)");
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="5" Y="5"/><ExamineSpot X="5" Y="5" conv="dusk"/>)");
+    start();
+    for (const char* weather : {"sunset", ""}) {
+        GameData::cleared.erase("WEATHER");
+        walk("S");
+        play("tap 100 100");
+        settle();
+        EXPECT_EQ(leaderTile(), START);
+        EXPECT_EQ(GameData::cleared.get("WEATHER").text(), weather);
+    }
+}
+
+TEST_F(WorldMap, BadDataNeverTrapsTheParty) {
     home.put(R"(<WorldMapTrans id="UNMAPPED" X="10" Y="11"/><WorldMapTrans id="A" X="10" Y="12"/>)");
     // B and C have no place, and bent paths that send the party back the way it came.
     world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="1" Y="1" path="NN"/>

@@ -10,7 +10,6 @@
 namespace nl {
 
 WorldTest::WorldTest() {
-    mayMissAssets = true; // PENDING(figures): drop once the walking figures' sheet is there
     home.put(fmt::format(R"(<StartPoint id="start" X="{}" Y="{}"/>)", START.x, START.y));
 }
 
