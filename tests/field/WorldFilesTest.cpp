@@ -117,6 +117,7 @@ TEST_F(WorldFiles, ABadMapIsLoggedAndBroughtToSize) {
 }
 
 TEST_F(WorldFiles, ARoomFullOfNonsenseIsMendedAndCanBeDrawn) {
+    mayMissAssets = true;
     const auto room = readRoom(R"(<room x="2147483647" width="99999999" height="-4"><map tileset="40">9|2147483647</map>
         <things><Dragon/><Prop type="99" architecture="1" X="2147483647"/><NPC dir="9" roaming="-1"/></things></room>)");
     room->draw();
@@ -146,6 +147,7 @@ TEST_F(WorldFiles, FoughtEncountersAreUsedUpAgainAfterALoad) {
 using EpisodeStart = FieldTest;
 
 TEST_F(EpisodeStart, OneThatCannotStartGoesBackToTheTitleAndSaysWhy) {
+    mayMissAssets = true;
     home.things.children.clear();
     writeDocument("WORLD", world.worldXml());
     writeDocument("Episode 1", world.episodeXml());
