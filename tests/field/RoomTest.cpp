@@ -30,6 +30,7 @@ TEST_F(Rooms, TheTintComesFromItsLinesThenAScriptThenTheWeather) {
     home.set("fixedAmbience", "VAR asleep = 1:dream").set("music", "VAR WEATHER = sunset:sunset\nworldmap");
     start();
     const Rgb daylight = colourAt({3, 8});
+    game().wait(Audio::FADE_DURATION + 1);
     EXPECT_EQ(Audio::currentMusic, "worldmap");
 
     GameData::cleared.set("WEATHER", "sunset");

@@ -20,7 +20,8 @@ protected:
 TEST_F(Things, TriggersFireOnceUnlessTheyRecur) {
     say("once");
     say("again");
-    home.put(R"(<Trigger id="lost" X="11" Y="10" conv="missing"/><Trigger id="off" X="11" Y="10" conv="again" appears="NO"/>
+    home.put(
+        R"(<Trigger id="lost" X="11" Y="10" conv="missing"/><Trigger id="off" X="11" Y="10" conv="again" appears="NO"/>
                 <Trigger id="once" X="11" Y="10" conv="once"/><Trigger id="again" X="12" Y="10" conv="again" recurs=""/>)");
     start();
     std::vector<std::string> said;

@@ -143,7 +143,8 @@ using WorldMap = FieldTest;
 TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
     world.conv("dusk", R"(<node words="Unseen."/><node words="VAR WEATHER sunset" mode="2"/>)");
     home.put(R"(<WorldMapTrans id="A" X="10" Y="11" dir="1"/>)");
-    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="5" Y="5"/><ExamineSpot X="5" Y="5" conv="dusk"/>)");
+    world.room("map", {0, 0}, "World Map")
+        .put(R"(<MapNode id="A" X="5" Y="5"/><ExamineSpot X="5" Y="5" conv="dusk"/>)");
     start();
     for (const char* weather : {"sunset", ""}) {
         GameData::cleared.erase("WEATHER");

@@ -98,7 +98,8 @@ TEST_F(WorldFiles, ComeBackByteForByteWithEveryKindOfThing) {
 
 TEST_F(WorldFiles, AnEpisodeMayBeCompressedButNotBrokenOrOfAnotherKind) {
     using namespace std::string_view_literals;
-    constexpr auto PACKED = "\x78\x9c\xb3\x49\x2d\xc8\x2c\xce\x4f\x49\x55\xc8\x2b\xcd\x4d\x4a\x2d\xb2\x55\x32\x51\xd2\xb7\x03\x00\x54\x3f\x06\xf1"sv;
+    constexpr auto PACKED =
+        "\x78\x9c\xb3\x49\x2d\xc8\x2c\xce\x4f\x49\x55\xc8\x2b\xcd\x4d\x4a\x2d\xb2\x55\x32\x51\xd2\xb7\x03\x00\x54\x3f\x06\xf1"sv;
     EXPECT_EQ(Episode::fromXMLFile(PACKED)->number, 4);
     EXPECT_EQ(Episode::fromXMLFile(WORLD), nullptr);
     EXPECT_EQ(Episode::fromXMLFile("<episode>"), nullptr);
@@ -160,7 +161,7 @@ TEST_F(EpisodeStart, OneThatCannotStartGoesBackToTheTitleAndSaysWhy) {
         EXPECT_THROW(game().episode(++number), DriveError);
         game().wait(5);
         EXPECT_EQ(Driver::screenName(), title);
-        EXPECT_TRUE(logged(reason)) << reason;
+        EXPECT_TRUE(game().shows(reason)) << reason;
     }
 }
 

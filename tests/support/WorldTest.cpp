@@ -21,7 +21,8 @@ void WorldTest::start() {
 
 void WorldTest::walk(std::string_view letters) {
     for (const char letter : letters) {
-        game().key(std::ranges::find(ARROW_KEYS, facingOfLetter(letter).value(), &std::pair<int, Facing>::second)->first);
+        game().key(
+            std::ranges::find(ARROW_KEYS, facingOfLetter(letter).value(), &std::pair<int, Facing>::second)->first);
         settle();
     }
 }
