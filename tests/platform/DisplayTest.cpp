@@ -1,0 +1,126 @@
+#include "platform/display/Clip.h"
+#include "platform/display/DropShadow.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/TexturePages.h"
+#include "tests/platform/StageTest.h"
+
+namespace nl {
+namespace {
+
+using Display = StageTest;
+
+Bitmap plain(Rgb colour, int width = 8, int height = 8) {
+    return {width, height, Pixel::opaque(colour)};
+}
+
+TEST_F(Display, TintsFadesAndScreenBlends) {
+    root().make<Quad>(0, 0, 64, 32, 0x804000);
+    root().make<Image>(Picture::of(plain(0xFF8040)), 0, 0, 0x80FF00);
+    root().make<Image>(Picture::of(plain(0x0000FF)), 8, 0)->setAlpha(0.5);
+    const auto glow = root().make<Container>(16, 0);
+    glow->blend = Blend::Screen;
+    glow->make<Image>(Picture::of(plain(0x808080)));
+
+    EXPECT_THAT(shownAt(4, 4), IsAbout(0x808000));
+    EXPECT_THAT(shownAt(12, 4), IsAbout(0x402080));
+    EXPECT_THAT(shownAt(20, 4), IsAbout(0xC0A080));
+}
+
+TEST_F(Display, ClipsAndHitsInsideScaledMirroredParents) {
+    const auto parent = root().make<Container>(40, 0);
+    parent->scaleX = -2;
+    const auto clipped = parent->make<Container>();
+    clipped->clipRect = Rect{5, 0, 5, 10};
+    const auto quad = clipped->make<Quad>(0, 0, 20, 20, WHITE);
+
+    for (const bool flattened : {false, true}) {
+        if (flattened) {
+            parent->flatten();
+        }
+        for (const auto& [x, y, inside] :
+             {std::tuple{19, 5, false}, {20, 5, true}, {29, 9, true}, {30, 5, false}, {25, 10, false}}) {
+            EXPECT_EQ(shownAt(x, y) == WHITE, inside) << x << ", " << y;
+            EXPECT_EQ(parent->hits({x + 0.5, y + 0.5}), inside) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(clipped->screenBounds(), (Rect{20, 0, 10, 10}));
+}
+
+TEST_F(Display, SmoothsOnlyOnRequestAndNeverShowsANeighbour) {
+    Bitmap sheet = plain(0xFF0000, 4, 1);
+    sheet.at(1, 0) = Pixel::opaque(0x000000);
+    sheet.at(2, 0) = Pixel::opaque(WHITE);
+    const Picture pair = Picture::of(sheet).part({1, 0, 2, 1});
+    for (const bool smooth : {false, true}) {
+        const auto image = root().make<Image>(pair, 0.5, smooth ? 16 : 0);
+        image->setScale(16);
+        image->smooth = smooth;
+    }
+
+    const Bitmap shown = stage.captureScreen();
+    for (int x = 1; x <= 32; ++x) {
+        EXPECT_EQ(shown.at(x, 8).rgb(), x <= 16 ? 0 : WHITE) << x;
+        EXPECT_EQ(shown.at(x, 24).r, shown.at(x, 24).g) << x;
+    }
+    EXPECT_NEAR(shown.at(16, 24).r, 128, 12);
+}
+
+TEST_F(Display, SheetsAndQuadsShareOneDrawCallAndSurviveALostDevice) {
+    TexturePages pages;
+    const Picture red = pages.add(plain(0xFF0000).toPng());
+    const Picture green = pages.add(plain(0x00FF00, 100, 3).toPng());
+    root().make<Image>(red);
+    root().make<Quad>(8, 0, 8, 8, 0x0000FF);
+    root().make<Image>(green, 16, 0);
+    const Bitmap before = stage.captureScreen();
+
+    EXPECT_EQ(stage.batch().batches().size(), 1U);
+    EXPECT_EQ(before.at(4, 1).rgb(), 0xFF0000U);
+    EXPECT_EQ(before.at(12, 1).rgb(), 0x0000FFU);
+    EXPECT_EQ(before.at(20, 1).rgb(), 0x00FF00U);
+
+    window.renderer().forgetTextures();
+    EXPECT_TRUE(stage.captureScreen() == before);
+}
+
+TEST_F(Display, CastsOneEvenShadowOfOverlappingParts) {
+    root().make<Quad>(0, 0, 64, 32, WHITE);
+    const auto tag = root().make<Container>(4, 4);
+    tag->make<Quad>(0, 0, 16, 16, 0xFF0000);
+    tag->make<Quad>(0, 0, 16, 16, 0xFF0000);
+    addDropShadow(stage, *tag, 12, 0, 0.5);
+
+    EXPECT_EQ(shownAt(18, 12), 0xFF0000U);
+    EXPECT_THAT(shownAt(25, 12), IsAbout(0x808080));
+    EXPECT_EQ(shownAt(40, 12), WHITE);
+}
+
+TEST_F(Display, RemovedNodesLastUntilTheFrameEnds) {
+    const std::weak_ptr<Node> node = root().make<Container>();
+    root().removeChildren();
+    EXPECT_FALSE(node.expired());
+    stage.step();
+    EXPECT_TRUE(node.expired());
+}
+
+TEST_F(Display, ClipsAndTimersKeepTheFixedClock) {
+    const std::vector frames{Picture::of(plain(1)), Picture::of(plain(2))};
+    const auto shown = root().make<Clip>(frames, 4);
+    const auto offStage = std::make_shared<Clip>(frames, 4);
+    int ticks = 0;
+    auto timer = stage.every(0.1, [&] { ++ticks; });
+
+    for (int step = 1; step <= 30; ++step) {
+        stage.step();
+        EXPECT_EQ(shown->picture, frames[step / 15 % 2]) << step;
+        EXPECT_EQ(offStage->picture, frames[0]);
+        if (step == 18) {
+            timer.reset();
+        }
+    }
+    EXPECT_EQ(ticks, 3);
+}
+
+} // namespace
+} // namespace nl

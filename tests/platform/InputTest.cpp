@@ -1,0 +1,108 @@
+#include "platform/controls/TextField.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/runtime/MainLoop.h"
+#include "platform/xml/Xml.h"
+#include "tests/platform/StageTest.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace nl {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : StageRoot {
+    std::vector<std::string> heard;
+
+    void touch(std::span<const Touch> touches) override {
+        std::string& line = heard.emplace_back();
+        for (const Touch& t : touches) {
+            line += fmt::format("[{} {},{}]", "BMSE"[static_cast<int>(t.phase)], t.position.x, t.position.y);
+        }
+    }
+    void keyDown(const KeyEvent& event) override { heard.push_back(fmt::format("key {}", event.keyCode)); }
+    void activate() override { heard.emplace_back("front"); }
+    void deactivate() override { heard.emplace_back("back"); }
+};
+
+TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
+    const auto listener = std::make_shared<Listener>();
+    listener->setScale(2);
+    stage.setRoot(listener);
+    window.renderer();
+    MainLoop loop(stage);
+    loop.pumpEvents();
+
+    for (SDL_Event event : std::initializer_list<SDL_Event>{
+             {.motion = {.type = SDL_MOUSEMOTION, .x = 2, .y = 2}},
+             {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}},
+             {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.25F, .y = 0.5F}},
+             {.button =
+                  {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 4}},
+             {.tfinger = {.type = SDL_FINGERUP, .fingerId = 7, .x = 0.5F, .y = 0.5F}},
+             {.motion = {.type = SDL_MOUSEMOTION, .x = 12, .y = 4}},
+             {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_x}}},
+             {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+             {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
+             {.type = SDL_QUIT}}) {
+        SDL_PushEvent(&event);
+    }
+    EXPECT_FALSE(loop.pumpEvents());
+    EXPECT_THAT(listener->heard,
+                ElementsAre("[B 8,8]", "[S 8,8][B 5,2]", "[E 16,8][S 5,2]", "[M 6,2]", "key 88", "back", "front"));
+}
+
+/// Every character is 4 pixels wide.
+class Typing : public StageTest {
+protected:
+    BitmapFont font{parseXml(R"(<font><glyph code="63" advance="4"/></font>)"), Picture::of(Bitmap(1, 1))};
+    Input& input = stage.input();
+
+    void click(Point at) {
+        input.fingerDown(0, at);
+        input.fingerUp(0, at);
+    }
+
+    void chord(int modifier, int key) {
+        input.keyDown(modifier);
+        input.keyDown(key);
+        input.keyUp(modifier);
+    }
+};
+
+TEST_F(Typing, EditsByCodePointWithSelectionAndClipboard) {
+    const auto field =
+        root().make<TextField>(Rect{0, 0, 60, 30}, font, TextField::Style{.multiline = true}, "café\nau lait");
+    input.text("ignored");
+    input.fingerDown(0, {2 + 2 * 4, 5});
+    input.fingerMoved(0, {2 + 4 * 4, 5});
+    input.fingerUp(0, {2 + 4 * 4, 5});
+    chord(KeyCode::CONTROL, 'X');
+    EXPECT_EQ(window.clipboard(), "fé");
+
+    input.keyDown(KeyCode::DOWN);
+    chord(KeyCode::CONTROL, 'V');
+    input.keyDown(KeyCode::BACKSPACE);
+    input.keyDown(KeyCode::ENTER);
+    chord(KeyCode::SHIFT, KeyCode::END);
+    input.text("ü");
+    EXPECT_EQ(field->text(), "ca\nauf\nü");
+
+    click({62, 31});
+    EXPECT_EQ(input.focus(), nullptr);
+}
+
+TEST_F(Typing, OneLineTakesNoBreaksAndNoMoreThanItsLimit) {
+    const auto field = root().make<TextField>(Rect{0, 0, 60, 12}, font, TextField::Style{.maxLength = 5});
+    click({5, 5});
+    input.keyDown(KeyCode::ENTER);
+    input.text("ab\r\ncdefg");
+    EXPECT_EQ(field->text(), "abcde");
+
+    field->removeFromParent();
+    EXPECT_EQ(input.focus(), nullptr);
+}
+
+} // namespace
+} // namespace nl

@@ -1,0 +1,68 @@
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+
+namespace nl {
+namespace {
+
+TEST(Numbers, AreReadAndWrittenPlainly) {
+    for (const auto& [text, whole] : {std::pair{"-2.9", -2},
+                                      {" +7 ", 7},
+                                      {"0xff", 255},
+                                      {"", 0},
+                                      {"3x", 0},
+                                      {"nan", 0},
+                                      {"inf", 0},
+                                      {"1e99", INT_MAX},
+                                      {"-1e99", INT_MIN}}) {
+        EXPECT_EQ(parseInt(text), whole) << text;
+    }
+    EXPECT_TRUE(std::isnan(parseNumber("1,5")));
+    for (const char* text : {"0.95", "360", "0.00005", "-1.01", "0"}) {
+        EXPECT_EQ(formatNumber(parseNumber(text)), text);
+    }
+}
+
+TEST(Utf8, RoundTripsAndSurvivesBrokenBytes) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aé’🧦")), "aé’🧦");
+    EXPECT_EQ(codePointBytes("aé’x", 3), 6U);
+    EXPECT_EQ(decodeUtf8("\x80"
+                         "a\xE2\x80"),
+              U"\uFFFDa\uFFFD");
+}
+
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    create_directory(folder.path() / "taken");
+    EXPECT_THROW(writeFile(folder.path() / "taken", "text"), FileError);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(SoundCard, ReportsTheEndOfATrackStartedFromAnOffset) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixer = Mixer::open();
+    const Sound track = Sound::open(sourceDir() / "media/sound/music/intro.ogg");
+    EXPECT_NEAR(track.seconds, 40, 0.1);
+
+    int finished = 0;
+    mixer->playMusic(track, 0, 1, [&] { finished += 10; });
+    mixer->playMusic(track, track.seconds - 0.2, 1, [&] { ++finished; });
+    mixer->playEffect(Sound::open(sourceDir() / "media/sound/sfx/tap.ogg"), 1);
+    EXPECT_TRUE(eventually([&] {
+        mixer->update();
+        return finished > 0;
+    }));
+    EXPECT_EQ(finished, 1);
+}
+
+} // namespace
+} // namespace nl
