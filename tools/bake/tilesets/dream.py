@@ -57,7 +57,7 @@ def _eyes(index: int) -> Picture:
 
 
 def _scarf() -> Picture:
-    tile = flat("rose2").fill(0, 8, TILE, 8, "plum3")
+    tile = flat("plum3").fill(0, 6, TILE, 4, "rose2")
     for y in range(0, TILE, 4):
         for x in range(0, TILE, 4):
             tile.path(f"M{x + 0.5} {y + 0.5}l1 1.5l1-1.5", "light", stroke=0.9)

@@ -56,7 +56,7 @@ def tree(seed: int, lightest: int = 5) -> Picture:
     crown = flat(None, 2, 2)
     lobes = (((16, 8), (8, 5), 0), ((9, 14), (5.5, 5), 0), ((23, 14), (5.5, 5), 1), ((16, 16), (7, 4.5), 1))
     for index, (centre, radii, shade) in enumerate(lobes):
-        clump(crown, centre, radii, (2 - shade, lightest - shade), 5, seed + index)
+        clump(crown, centre, radii, (lightest - 3 - shade, lightest - shade), 5, seed + index)
     return grounded(drawing("woods/trunk", 2, 2).blit(crown.outline()), 0.45, 5)
 
 
@@ -75,17 +75,19 @@ def willow() -> Picture:
 def thicket(ground: Picture, lightest: int = 4, ramp: str = "leaf") -> Callable[[Depth], Picture]:
     """A terrain of dense growth: bright clumps along its border, and darker ones within."""
     def ball(radii: tuple[float, float], steps: tuple[int, int], size: int, seed: int) -> Picture:
-        return clump(flat(None, 2, 2), (TILE, TILE), radii, steps, size, seed).outline()
+        return clump(flat(None, 2, 2), (TILE, TILE), radii, steps, size, seed)
 
-    rim = ball((6.2, 5.2), (1, lightest + 1), 3, 5)
-    behind_rim = ball((8, 6.5), (1, lightest), 5, 2)
-    deep = ball((7.5, 6.5), (0, lightest - 1), 5, 7)
+    # Within, contrast is low and nothing is outlined, or the tile's repeat would show as a lattice.
+    floor = lightest - 3
+    rim = ball((6.2, 5.4), (1, lightest + 1), 3, 5).outline()
+    behind_rim = ball((9, 7), (floor, floor + 2), 5, 2)
+    deep = ball((7, 5), (floor, floor + 2), 5, 7)
 
     def paint(depth: Depth) -> Picture:
         canvas = surroundings(ground)
         canvas.step[depth > 0.5] -= 1
         canvas.step[depth > 2.5] -= 1
-        canvas.set(depth > 6, "leaf0")
+        canvas.set(depth > 6, f"leaf{floor}")
         on_border = depth[TILE:2 * TILE, TILE:2 * TILE].min() < TILE / 4
         for y in (0, TILE):
             for x in (0, TILE):

@@ -37,5 +37,5 @@ def draw() -> Sheet:
     sheet.spread(_HOUSE, on(turf, drawing("scenery/pale-house", 4, 4)))
     sheet.animate(16, ground.swaying("big-daisy"))
     sheet.picture = sheet.picture.recoloured({"grass": "sage"})
-    sheet.props({(0, 0): tree(21).recoloured({"leaf": "plum", "wood": "stone"})})
+    sheet.props({(0, 0): tree(21, lightest=6).recoloured({"leaf": "plum", "wood": "stone"})})
     return sheet

@@ -7,7 +7,8 @@ from .sheet import Sheet
 from .sources import drawing, ellipse, on, prop, strewn
 from .terrain import ROUND, SQUARE, block
 
-_COOL = {"wood": "dusk", "red": "blue", "rose": "plum", "gold": "teal"}
+_DEPTHS = "dusk2/35"  # Softens the mirror, which is much brighter than anything else here.
+_COOL = {"wood": "stone", "red": "blue", "rose": "plum", "gold": "teal"}
 
 
 def _arcade() -> Picture:
@@ -35,7 +36,7 @@ def draw() -> Sheet:
         3: on(moss, drawing("floors/epitaph", 2)),
         100: block(walls.coping(ground.paving("dusk", ground.COBBLES), "teal0", 8), SQUARE, strips=1),
         105: _arcade(),
-        106: block(water.basin(moss, "dusk"), ROUND),
+        106: block(lambda depth: water.stained(water.basin(moss, "dusk")(depth), _DEPTHS), ROUND),
     })
     sheet.animate(16, _drip)
     sheet.picture = sheet.picture.recoloured({"grass": "rain"})

@@ -55,8 +55,12 @@ def basin(ground: Picture, ramp: str) -> Callable[[Depth], Picture]:
 
 
 def stained(picture: Picture, colour: str) -> Picture:
-    """Water tiles with a translucent wash wherever they were clear."""
-    return picture.copy().set(~picture.mask, colour)
+    """Water tiles with a translucent wash wherever they were clear, and a glint."""
+    clear = ~picture.mask
+    glints = surroundings(flat().fill(3, 11, 4, 1, colour).fill(11, 4, 2, 1, colour)).mask
+    washed = picture.copy().set(clear, colour)
+    washed.step[clear & glints] += 1
+    return washed
 
 
 def afloat(thing: Picture, x: int = 0, y: int = 0) -> Picture:

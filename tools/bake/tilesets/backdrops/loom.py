@@ -3,7 +3,7 @@
 from ...picture import Picture
 from .. import ground, nexus
 from ..sheet import TILE, flat
-from ..sources import strewn
+from ..sources import drawing, on, strewn
 from .bands import side_by_side
 
 
@@ -18,11 +18,14 @@ def _gilded(upright: bool) -> Picture:
 def pieces() -> dict[str, Picture]:
     night = flat(nexus.NIGHT)
     boss = flat("gold0").path("M1 1h14v14H1Z", "gold4 h1 s2").path("M8 3l5 5l-5 5l-5-5Z", "teal4 s2 line")
+    floor = nexus.weave()
+    floor.step = floor.step.clip(max=4)
     muted = nexus.cloth()
     muted.step -= 1
     return {
         "night": side_by_side(night, nexus.starry(), strewn(night, sparkle=(3, 2), twinkle=(11, 11))),
+        "fleece": on(night, drawing("scenery/map-cloud", 2).recoloured({"blue": "dusk"})),
         "threads": side_by_side(nexus.warp(), nexus.shuttle(), muted),
         "frame": side_by_side(_gilded(upright=True), _gilded(upright=False), boss),
-        "woven floor": side_by_side(nexus.weave(), ground.shaded(nexus.weave()), nexus.weave("dusk", 2)),
+        "woven floor": side_by_side(floor, ground.shaded(floor), nexus.weave("dusk", 2)),
     }

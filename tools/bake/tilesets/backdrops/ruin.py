@@ -5,7 +5,6 @@ from .. import ground, walls
 from ..sheet import TILE, flat
 from ..temple import ivy
 from .bands import shrubs, side_by_side, verge
-from .meadow import DARK
 from .shore import SKY
 
 
@@ -33,5 +32,5 @@ def pieces() -> dict[str, Picture]:
                                _column(flat(SKY)), ivy(_column(flat(SKY)), [(5, 4), (10, 10)]), _column(trees)),
         "far trees": trees,
         "low wall": side_by_side(wall, ivy(wall.copy(), [(6, 4), (10, 9)])),
-        "slabs": side_by_side(slabs, ground.shaded(slabs), verge(slabs, DARK, 4)),
+        "slabs": side_by_side(slabs, ground.shaded(slabs), verge(slabs, "grass4", 4)),
     }

@@ -60,7 +60,7 @@ def pieces() -> dict[str, Picture]:
         "island": _island(),
         "sea": _sea(),
         "surf": _surf(),
-        "sand": strewn(flat("sand4", 4), dune=(18, 4), grit=(25, 11), shell=(37, 6), starfish=(53, 5)),
+        "sand": strewn(flat("sand4", 3), dune=(18, 4), grit=(25, 11), shell=(34, 2), starfish=(40, 9)),
         "dune grass": verge(flat("sand4", 2), DARK, 3),
         "palm trunk": side_by_side(*map(_behind_trunk, crossed), foot),
     }

@@ -3,6 +3,7 @@
 from ...picture import Picture
 from ..foliage import clump
 from ..sheet import TILE, cut, flat
+from ..sources import on, prop
 from .bands import below, shrubs, side_by_side
 
 
@@ -14,10 +15,21 @@ def _distance() -> Picture:
     return picture.fill(85, 0, 4, TILE, "mist4").fill(117, 0, 5, TILE, "mist6").fill(135, 0, 4, TILE, "mist4")
 
 
+def _bough(seed: int) -> Picture:
+    """Leaves in the mist, on a branch that comes in from the left."""
+    leaves = clump(flat().path("M0 15L8 7", "leaf3", stroke=2.5), (8, 6), (6, 4), (3, 4), 3, seed)
+    return flat("mist5").blit(leaves.recoloured({"leaf": "mist"}))
+
+
 def _bark() -> Picture:
     bark = flat("wood2", 2).fill(0, 0, 1, TILE, "wood0").fill(1, 0, 3, TILE, "wood3").fill(22, 0, 9, TILE, "wood1")
     bark.path("M8 0q-2 8 0 16M14 0q2 8 0 16M19 3v9", "wood1", stroke=1.3).path("M11 4v8M5 0v4M5 13v3", "wood3", stroke=1)
     return bark.fill(31, 0, 1, TILE, "wood0").fill(26, 5, 1, 8, "wood0")
+
+
+def _hollow() -> Picture:
+    bark = _bark().path("M14 1q7 1 7 8t-7 6q-7 1-7-6t7-8Z", "wood3 s2 line").path("M14 3q5 1 5 6t-5 4q-5 1-5-4t5-6Z", "wood0")
+    return bark.fill(11, 8, 2, 2, "gold4").fill(15, 8, 2, 2, "gold4")
 
 
 def _roots() -> Picture:
@@ -39,5 +51,8 @@ def pieces() -> dict[str, Picture]:
         "undergrowth": side_by_side(*(shrubs(flat("mist3"), 1 + 4 * seed, "mist", (0, 2), seed) for seed in range(2))),
         "wood's edge": edge.set(below(edge, 13, swell=-2, jag=2, seed=2), "grass4"),
         "bark": _bark(),
+        "hollow": _hollow(),
         "roots": _roots(),
+        "toadstool": on(flat("grass4"), prop("woods/toadstool")),
+        "boughs": side_by_side(_bough(1), _bough(2).flipped()),
     }
