@@ -1,8 +1,8 @@
 #include "platform/backend/Database.h"
 #include "platform/backend/Protocol.h"
 #include "tests/backend/Device.h"
+#include "tests/support/FullDisk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,24 +66,6 @@ TEST(LocalSaves, ADamagedOrForeignStoreIsReportedAndLeftAlone) {
         EXPECT_TRUE(readFile(device.store()) == bytes);
     }
 }
-
-/// While it lives, no file of this process can grow beyond the given size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit_);
-        const rlimit limit{size, oldLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    sighandler_t oldHandler_;
-    rlimit oldLimit_{};
-};
 
 TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {
     Device device;

@@ -1,0 +1,151 @@
+#include "code/battle/Model.h"
+#include "code/data/world/Episode.h"
+#include "code/gui/screens/TitleScreen.h"
+#include "code/gui/widgets/Screenshot.h"
+#include "tests/gui/ScreensTest.h"
+#include "tests/support/SaveServer.h"
+
+namespace nl {
+namespace {
+
+constexpr auto ADDRESS = "ann@example.org";
+
+class Title : public ScreensTest {
+protected:
+    template <class Kind>
+    static std::shared_ptr<Kind> shown() {
+        std::shared_ptr<Kind> found;
+        Director::SELF->forEachVisible([&](Node& node) { found = dynamic_cast<Kind*>(&node) ? node.shared<Kind>() : found; });
+        return found;
+    }
+
+    void enterAddress() {
+        game().tapText("LOG IN");
+        game().tap({Screen::W / 2, 51});
+        game().type(ADDRESS);
+    }
+    static Point doneButton() { return {Screen::W / 2 + 130, 51}; }
+    static Point retryButton() { return {Screen::W / 2, 210}; }
+
+    /// Another device of the same player, which saves a game into slot 1.
+    void saveElsewhere(const SaveServer& server, const Json& save) {
+        Backend other({.home = scratch() / "other", .serverUrl = server.url()});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            other.logIn(ADDRESS, [&](LoginResult) { server.confirm(server.lastLink()); });
+            other.settle();
+            other.dispatch();
+        }
+        ASSERT_FALSE(other.currentPlayer().isGuest());
+        other.save("Savegame", other.currentPlayer().id + "-corvin-save-1", Json{{"data", save}}.dump());
+        other.settle();
+    }
+};
+
+TEST_F(Title, OnlyItsFirstShowingFadesIn) {
+    boot();
+    game().wait(25);
+    EXPECT_NEAR(shown<TitleScreen>()->fadeyBits->alpha(), 0.5, 0.03);
+    game().tapText("CREDITS");
+    EXPECT_TRUE(game().shows("The Nightloom developers"));
+    tapBack();
+    EXPECT_EQ(shown<TitleScreen>()->fadeyBits->alpha(), 1);
+    EXPECT_FALSE(game().shows("EDITOR"));
+}
+
+TEST_F(Title, TheDeveloperBuildOffersTheEditorInPlaceOfTheCredits) {
+    editor = true;
+    boot();
+    EXPECT_FALSE(game().shows("CREDITS"));
+    game().tapText("EDITOR");
+    EXPECT_NE(Driver::screenName(), "TitleScreen");
+}
+
+TEST_F(Title, TheEpisodeListPreviewsTheSelectedRowAndKeepsIt) {
+    home.put(R"(<Waypoint id="episode1" X="3" Y="3"/>)");
+    world.conv("cast", R"(<node><nodes><node speaker="enki_0_0_0_"/></nodes></node> <node/>)");
+    boot();
+    chooseEpisode(1);
+    EXPECT_EQ(labelsOf("Empty slot"), 6);
+    tapBack();
+    EXPECT_EQ(TitleScreen::selectingSlot, 0);
+    EXPECT_TRUE(game().shows(Episode::LIST[0].synopsis));
+    EXPECT_TRUE(shown<Screenshot>());
+    ASSERT_TRUE(shown<Model>());
+    EXPECT_EQ(shown<Model>()->type, "enki");
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    for (const double rowWithNoPreview : {74, 105}) {
+        game().tap({100, rowWithNoPreview});
+        EXPECT_FALSE(shown<Screenshot>() || shown<Model>());
+    }
+    EXPECT_TRUE(logged("\"cast\" has nobody for episode 3"));
+}
+
+TEST_F(Title, WithNoServerLoggingInFailsPolitely) {
+    boot();
+    enterAddress();
+    game().tap(doneButton());
+    EXPECT_TRUE(game().shows("An unknown error occurred?!"));
+    EXPECT_TRUE(logged("no save server is set"));
+    game().tap({5, 5});
+    EXPECT_TRUE(game().shows("SELECT EPISODE"));
+}
+
+TEST_F(Title, LoggingInBringsTheSavesOfAnotherDevice) {
+    SaveServer server;
+    server.startMail();
+    options.server = server.url();
+    bootInto(2);
+    GameData::money = 77;
+    saveElsewhere(server, document());
+    quit();
+
+    enterAddress();
+    game().tap(doneButton());
+    EXPECT_TRUE(game().shows("A confirmation email has been sent to {ann@example.org}."));
+    ASSERT_EQ(server.confirm(server.lastLink()), 200);
+    game().tap({5, 5});
+    game().tap(retryButton());
+    EXPECT_TRUE(game().shows("You are now logged in!"));
+    game().tap({5, 5});
+    EXPECT_TRUE(game().shows("Logged in!"));
+
+    GameData::money = 0;
+    game().tapText("LOAD GAME");
+    tapSlot(1);
+    reach("Field");
+    EXPECT_EQ(GameData::money, 77);
+
+    server.stop();
+    openSaveScreen();
+    EXPECT_EQ(labelsOf("Episode 2"), 1);
+    EXPECT_EQ(labelsOf("Couldn't read this slot"), 5) << "the other device may have saved there";
+}
+
+TEST_F(Title, ALoginThatAnswersAfterItsPageHasGoneStillChangesThePlayer) {
+    SaveServer server;
+    server.startMail();
+    options.server = server.url();
+    bootInto(2);
+    saveElsewhere(server, document());
+    quit();
+    enterAddress();
+    game().tap(doneButton());
+    ASSERT_EQ(server.confirm(server.lastLink()), 200);
+
+    // With no frame in between, the answer cannot arrive before the guest's slots are shown.
+    const auto tapAtOnce = [this](Point at) {
+        game().down(0, at);
+        game().up(0, at);
+    };
+    tapAtOnce(retryButton());
+    EXPECT_TRUE(game().shows("Logging you in..."));
+    game().press(KeyCode::BACK);
+    tapAtOnce(game().findLabel("LOAD GAME")->screenBounds().centre());
+    game().wait(3);
+    EXPECT_EQ(labelsOf("Episode 2"), 1);
+    EXPECT_EQ(labelsOf("Empty slot"), 5);
+}
+
+} // namespace
+} // namespace nl
