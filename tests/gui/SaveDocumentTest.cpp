@@ -32,7 +32,7 @@ TEST_F(SaveDocuments, ASavedGameComesBackWhole) {
     GameData::inventory->potions[1] = "1 1 4 4";
     GameData::cleared.set("WEATHER", "sunset");
     GameData::permavars.set("visits", 2.5);
-    GameData::integration["corvin"]["LEAFISH"] = 120;
+    GameData::integration = {{"corvin", {{"LEAFISH", 120}}}, {"deugan", {}}, {"enki", {{"GRUUL", 600}}}};
     GameData::money = 7;
     GameData::playtime = 3725;
     Place::episode->encounters[0].execute();

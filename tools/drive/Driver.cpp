@@ -41,7 +41,8 @@ Driver::Driver(const Options& options, std::uint64_t seed, bool editor)
     Clock::simulate(START_OF_TIME);
     Random::seed(seed);
     main_ = std::make_unique<Main>(options, window_, mixer_, editor ? editorFactory() : nullptr);
-    waitFor([] { return Game::SELF->panel != nullptr; });
+    // The first title fades in, and a script may begin by tapping its words.
+    waitFor([this] { return Game::SELF->panel != nullptr && !labels().empty(); });
 }
 
 Driver::~Driver() = default;

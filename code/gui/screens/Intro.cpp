@@ -21,13 +21,14 @@ using enum Intro::Fade;
 constexpr std::size_t VERSE_PAGES = 3;
 
 // clang-format off
+/// Each second line stands between the figures, so it is the shorter.
 constexpr std::array<std::string_view, 2 * VERSE_PAGES> POEM{
     "WHAT WE WILL NOT FEEL BY DAY",
-    "FALLS IN KNOTS AND LOSES ITS WAY",
+    "KNOTS AND RUNS ASTRAY",
     "CALL IT GENTLY BY ITS NAME",
-    "AND THE WILDEST THREAD GROWS TAME",
+    "AND IT COMES HOME TAME",
     "FOR THE LOOM THAT WEAVES THE NIGHT",
-    "NEEDS THE DARK THREADS WITH THE BRIGHT",
+    "NEEDS BOTH DARK AND BRIGHT",
 };
 
 /// A character in a variation, or a species.
