@@ -94,7 +94,7 @@ public:
 
     /// What saving now would write; none unless the party is in a room of a loaded episode.
     static std::optional<SaveDocument> toDocument();
-    /// These three answer between frames. A write answers whether it has reached the disk.
+    /// None of these three waits for the backend. A write answers whether it has reached the disk.
     static void save(int slot, const std::function<void(bool onDisk)>& done);
     static void emptySlot(int slot, const std::function<void(bool onDisk)>& done);
     static void readSaveData(int slot, std::function<void(const SlotContents&)> done);

@@ -1,6 +1,6 @@
+#include "code/gui/screens/TitleScreen.h"
 #include "code/battle/Model.h"
 #include "code/data/world/Episode.h"
-#include "code/gui/screens/TitleScreen.h"
 #include "code/gui/widgets/Screenshot.h"
 #include "tests/gui/ScreensTest.h"
 #include "tests/support/SaveServer.h"
@@ -15,7 +15,8 @@ protected:
     template <class Kind>
     static std::shared_ptr<Kind> shown() {
         std::shared_ptr<Kind> found;
-        Director::SELF->forEachVisible([&](Node& node) { found = dynamic_cast<Kind*>(&node) ? node.shared<Kind>() : found; });
+        Director::SELF->forEachVisible(
+            [&](Node& node) { found = dynamic_cast<Kind*>(&node) ? node.shared<Kind>() : found; });
         return found;
     }
 
