@@ -9,6 +9,7 @@
 #include "code/battle/VictoryBanner.h"
 #include "code/conv/Conversation.h"
 #include "code/data/GameData.h"
+#include "code/data/texts/Encyclopaedia.h"
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
 #include "code/data/world/Tileset.h"
@@ -33,8 +34,7 @@ constexpr int CALMING_FRAMES = 120;
 constexpr double MESSAGE_Y = 200;
 
 bool isTamable(const Stats& foe) {
-    // PENDING(texts): Encyclopaedia::BESTIARY, whose keys are the bosses
-    const bool isBoss = foe.totemRefPure() == "ANXARK" || foe.totemRefPure() == "MISFITOUCANT";
+    const bool isBoss = Encyclopaedia::BESTIARY.contains(foe.totemRefPure());
     return foe.lifeType == LifeType::MIASMA && !isBoss;
 }
 
@@ -263,9 +263,8 @@ void Battle::talk(std::string_view convName) {
     }
     const auto started = conv = found->clone();
     const auto display = started->next();
-    if (!started->alive) {
-        endConversation();
-    } else if (display) {
+    // One that ends in its first step has already let the battle go on.
+    if (started->alive) {
         add(display);
     }
 }

@@ -152,7 +152,7 @@ void Commands::drawFlavours(const std::string& potion) {
 }
 
 void Commands::drawAbilities(const Item& totem) {
-    constexpr double WIDTH = 120;
+    static constexpr double WIDTH = 120;
     const auto draw = [this](double left, const std::string& text, Rgb glyphColour) {
         make<RoundedBox>(left, DETAILS_TOP, WIDTH, 19, MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER);
         make<Label>(text, left + 6, DETAILS_TOP + 6, WIDTH, Label::Colours{MenuPalette::TEXT1, glyphColour});

@@ -1,3 +1,5 @@
+#include "code/battle/Battle.h"
+#include "code/gui/widgets/Screenshot.h"
 #include "code/conv/Conversation.h"
 #include "code/data/GameData.h"
 #include "code/data/world/Area.h"
@@ -179,13 +181,11 @@ void Field::startBattle(std::vector<std::shared_ptr<Stats>> foes, const std::str
     if (GameData::cleared.get("BATTLE_MUSIC_OFF").wholeNumber() == 0) {
         Audio::music(music, true);
     }
-    // PENDING(rules): Director::SELF->setPanel(a new Battle with the foes and a Screenshot of the display)
-    (void)foes;
+    Director::SELF->setPanel(Battle::create(std::move(foes), std::make_shared<Screenshot>()));
 }
 
 void Field::endBattle() {
-    const bool scripted = false; // PENDING(rules): Battle::PLOT_MODE
-    blobscape->endBattle(scripted);
+    blobscape->endBattle(Battle::PLOT_MODE);
     room->playMusic();
     const auto following = conv && conv->waiting ? conv->nextNode() : nullptr;
     if (following && following->mode == ConvNode::MODE_ACTION) {
