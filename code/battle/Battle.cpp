@@ -199,7 +199,8 @@ bool Battle::betweenTurns() const {
 }
 
 void Battle::countDown() {
-    const bool held = (alert_ && !alert_->discard) || (state_ == State::Integration && !skillPopups_->children().empty());
+    const bool held =
+        (alert_ && !alert_->discard) || (state_ == State::Integration && !skillPopups_->children().empty());
     if (delay_ == 0 || held || --delay_ > 0) {
         return;
     }

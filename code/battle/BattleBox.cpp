@@ -23,7 +23,8 @@ constexpr double NUMBER_RIGHT = 94;
 BattleBox::BattleBox(StatsPtr combatant, double atX, double atY) : Container(atX, atY), stats_(std::move(combatant)) {
     const bool isMember = Arena::isP(*stats_);
     const Rgb colour = isMember ? Bar::TYPE_WILLPOWER : Bar::TYPE_MIASMA;
-    bar_ = std::make_shared<Bar>(37, 18, 56, stats_->hp, stats_->maxhp, isMember ? Bar::Kind::Willpower : Bar::Kind::Rapport);
+    bar_ = std::make_shared<Bar>(37, 18, 56, stats_->hp, stats_->maxhp,
+                                 isMember ? Bar::Kind::Willpower : Bar::Kind::Rapport);
     number_ = std::make_shared<Label>("", 69, 25, 29, Colour::alter(colour, NUMBER_SHADE));
     redraw();
 }

@@ -21,7 +21,8 @@ BattleOpening::BattleOpening(std::shared_ptr<Node> screenshot) {
 void BattleOpening::update() {
     setScale(scaleX * GROWTH);
     if (++transCount_ >= FADE_FROM_FRAME) {
-        Misc::fadeTrans(*this, -1, [this] { discard = true; }, FADE_SPEED);
+        Misc::fadeTrans(
+            *this, -1, [this] { discard = true; }, FADE_SPEED);
     }
 }
 

@@ -129,7 +129,8 @@ void Battle::applyDamageNumbers(const Effect& fx, const Stats& target, const Sta
     if (!skill->pfx.empty()) {
         const Point core = puppet.target();
         const auto tint = skill->type == Skill::ITEM ? std::optional(Colour::fromDigits(skill->desc)) : std::nullopt;
-        life_->addInFrontOf(originalTarget, ParticleEffect::create(skill->pfx, core.x, core.y, isP(originalTarget), tint));
+        life_->addInFrontOf(originalTarget,
+                            ParticleEffect::create(skill->pfx, core.x, core.y, isP(originalTarget), tint));
     }
     puppet.battleFace();
 }
@@ -152,7 +153,8 @@ void Battle::showImpact(const Effect& fx, const Stats& target) {
 void Battle::integrate(const Effect& fx, const StatsPtr& target) {
     const std::size_t slot = slotInPlay();
     const StatsPtr& member = slot == Slot::MIND ? actor : target;
-    const bool counted = std::ranges::any_of(integrationPoints_, [&](const auto& each) { return each.first == member; });
+    const bool counted =
+        std::ranges::any_of(integrationPoints_, [&](const auto& each) { return each.first == member; });
     if (fx.damage == 0 || fx.missed() || !life_->hasSummon(*member) || counted ||
         GameData::hasCleared("DISABLE_INTEGRATION_" + member->characterID())) {
         return;

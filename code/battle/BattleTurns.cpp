@@ -49,7 +49,8 @@ void Battle::turn() {
     }
     if (std::ranges::none_of(GameData::allies(), &Stats::alive)) {
         enter(State::GameOver);
-        Director::SELF->fade([battle = shared<Battle>()] { battle->gameOver(); }, FadeTrans::SPEED_VERY_VERY_SLOW, true);
+        Director::SELF->fade([battle = shared<Battle>()] { battle->gameOver(); }, FadeTrans::SPEED_VERY_VERY_SLOW,
+                             true);
         return;
     }
     const StatsPtr next = nextActor();

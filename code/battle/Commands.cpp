@@ -124,19 +124,13 @@ void Commands::act(const Button& button) {
         battle_.stepback();
         Audio::sfx("close");
         break;
-    case Action::Potions:
-        showPotions(true);
-        break;
+    case Action::Potions: showPotions(true); break;
     case Action::Back:
         selname_.clear();
         showPotions(false);
         break;
-    case Action::Bottle:
-        drink(bottleOn(button));
-        break;
-    case Action::Menu:
-        Director::SELF->showMenu();
-        break;
+    case Action::Bottle: drink(bottleOn(button)); break;
+    case Action::Menu: Director::SELF->showMenu(); break;
     case Action::Summon:
     case Action::Memento:
         if (const std::optional<Skill> skill = skillOn(button); !skill) {

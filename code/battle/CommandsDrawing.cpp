@@ -61,18 +61,12 @@ void Commands::drawButton(const Button& button) {
 std::shared_ptr<Node> Commands::iconFor(const Button& button) const {
     switch (button.action) {
     case Action::Summon:
-    case Action::Memento:
-        return Item::icon(member_->equip[button.place]);
-    case Action::Bottle:
-        return Potion::icon(bottleOn(button), 0, 0);
-    case Action::Potions:
-        return Assets::guimg("icon_potions");
-    case Action::Wait:
-        return Assets::guimg("icon_wait");
-    case Action::Menu:
-        return Assets::guimg("smenu_Menu");
-    case Action::Back:
-        return Assets::guimg("backSmall");
+    case Action::Memento: return Item::icon(member_->equip[button.place]);
+    case Action::Bottle: return Potion::icon(bottleOn(button), 0, 0);
+    case Action::Potions: return Assets::guimg("icon_potions");
+    case Action::Wait: return Assets::guimg("icon_wait");
+    case Action::Menu: return Assets::guimg("smenu_Menu");
+    case Action::Back: return Assets::guimg("backSmall");
     }
     return nullptr;
 }
@@ -93,16 +87,11 @@ void Commands::drawCaption(const Button& button) {
             caption(spell->fullname(), Bar::TYPE_WILLPOWER, spell->sentiment);
         }
         return;
-    case Action::Bottle:
-        return bottleOn(button).empty() ? caption("Empty!", NOTHING_COLOUR) : caption("Potion");
-    case Action::Potions:
-        return caption("Potions");
-    case Action::Wait:
-        return caption("Wait");
-    case Action::Menu:
-        return caption("Menu");
-    case Action::Back:
-        return caption("Back");
+    case Action::Bottle: return bottleOn(button).empty() ? caption("Empty!", NOTHING_COLOUR) : caption("Potion");
+    case Action::Potions: return caption("Potions");
+    case Action::Wait: return caption("Wait");
+    case Action::Menu: return caption("Menu");
+    case Action::Back: return caption("Back");
     }
 }
 

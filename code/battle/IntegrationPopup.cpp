@@ -17,8 +17,8 @@ constexpr int BAR_WIDTH = 56;
 } // namespace
 
 IntegrationPopup::IntegrationPopup(const Gain& gain, Point centre, std::function<void()> onBoon)
-    : SkillPopup(centre), totem_(gain.totem), goal_(std::clamp(gain.before + gain.gained, 0, Bestiary::MAX_INTEGRATION)),
-      onBoon_(std::move(onBoon)) {
+    : SkillPopup(centre), totem_(gain.totem),
+      goal_(std::clamp(gain.before + gain.gained, 0, Bestiary::MAX_INTEGRATION)), onBoon_(std::move(onBoon)) {
     const Rgb trough = MenuPalette::BOX_DARK_BORDER;
     const auto box = make<Container>(-WIDTH / 2, -HEIGHT / 2);
     box->make<RoundedBox>(0, 0, WIDTH, HEIGHT, MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER);

@@ -15,12 +15,9 @@ constexpr double SCREEN_MARGIN = 10;
 
 Rgb colourOf(const Skill& skill) {
     switch (skill.type) {
-    case Skill::PHYSICAL:
-        return Bar::TYPE_MIASMA;
-    case Skill::MAGICAL:
-        return Bar::TYPE_WILLPOWER;
-    default:
-        return MenuPalette::BOX_BORDER_SOFT;
+    case Skill::PHYSICAL: return Bar::TYPE_MIASMA;
+    case Skill::MAGICAL: return Bar::TYPE_WILLPOWER;
+    default: return MenuPalette::BOX_BORDER_SOFT;
     }
 }
 

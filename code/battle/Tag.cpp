@@ -16,11 +16,12 @@ constexpr double TEXT_SHADE = 0.3;
 } // namespace
 
 Tag::Tag(std::string_view text, double boxHeight, Rgb colour, Rgb highlight) {
-    const auto label =
-        std::make_shared<Label>(text, 0, PADDING, Screen::W, Label::Colours{Colour::alter(colour, TEXT_SHADE), highlight});
+    const auto label = std::make_shared<Label>(text, 0, PADDING, Screen::W,
+                                               Label::Colours{Colour::alter(colour, TEXT_SHADE), highlight});
     const int boxWidth = label->textWidth + 2 * PADDING;
     const int left = -boxWidth / 2;
-    make<RoundedBox>(left, 0, boxWidth, boxHeight, Colour::alter(colour, FILL_SHADE), Colour::alter(colour, BORDER_SHADE));
+    make<RoundedBox>(left, 0, boxWidth, boxHeight, Colour::alter(colour, FILL_SHADE),
+                     Colour::alter(colour, BORDER_SHADE));
     add(label)->x = left + PADDING;
 }
 

@@ -10,7 +10,8 @@ std::shared_ptr<Model> BattleTalk::puppetOf(std::string_view character) {
         return nullptr;
     }
     const auto& models = Battle::SELF->models();
-    const auto found = std::ranges::find(models, character, [](const auto& model) { return model->stats()->characterID(); });
+    const auto found =
+        std::ranges::find(models, character, [](const auto& model) { return model->stats()->characterID(); });
     return found == models.end() ? nullptr : *found;
 }
 

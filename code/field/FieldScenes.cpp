@@ -1,5 +1,4 @@
 #include "code/battle/Battle.h"
-#include "code/gui/widgets/Screenshot.h"
 #include "code/conv/Conversation.h"
 #include "code/data/GameData.h"
 #include "code/data/world/Area.h"
@@ -9,6 +8,7 @@
 #include "code/field/Prop.h"
 #include "code/gui/widgets/Director.h"
 #include "code/gui/widgets/MenuPalette.h"
+#include "code/gui/widgets/Screenshot.h"
 #include "code/utils/Assets.h"
 #include "code/utils/Audio.h"
 #include "code/utils/Misc.h"

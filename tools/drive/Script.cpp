@@ -25,7 +25,7 @@ constexpr auto NAMED_KEYS = std::to_array<std::pair<std::string_view, int>>({
 // clang-format on
 
 const ScriptCommand& commandNamed(std::string_view name) {
-    for (const auto group : {basicCommands()}) {
+    for (const auto group : {basicCommands(), battleCommands()}) {
         if (const auto found = std::ranges::find(group, name, &ScriptCommand::name); found != group.end()) {
             return *found;
         }

@@ -42,6 +42,8 @@ struct ScriptCommand {
 
 /// Fingers, keys, waiting and looking.
 std::span<const ScriptCommand> basicCommands();
+/// The command wheel, targets and reactions.
+std::span<const ScriptCommand> battleCommands();
 
 /// Runs a script of one command a line; "#" starts a remark. Throws `DriveError`, naming the line that failed.
 void runScript(Driver& driver, std::istream& script, std::ostream& out);

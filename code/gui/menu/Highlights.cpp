@@ -1,5 +1,8 @@
 #include "code/conv/Highlights.h"
 
+#include "code/battle/Commands.h"
+#include "code/data/Arena.h"
+
 namespace nl {
 
 std::optional<std::string> highlightedItem() {
@@ -8,7 +11,10 @@ std::optional<std::string> highlightedItem() {
 }
 
 std::optional<std::string> highlightedSkill() {
-    // PENDING(menu): during a battle the id of Commands::SKILL_OVER, else that of StatusPage::skillOver
+    if (Arena::BATTLE_MODE) {
+        return Commands::SKILL_OVER;
+    }
+    // PENDING(menu): the id of StatusPage::skillOver
     return std::nullopt;
 }
 
