@@ -11,7 +11,8 @@ _WEATHERED = {"gold": "moss", "red": "moss", "cream": "wood", "blue": "fern", "s
 
 def draw() -> Sheet:
     sheet = Sheet(prop_rows=4)
-    turf, earth = ground.turf(), flat("earth4")
+    turf = ground.turf()
+    earth = flat("earth4").fill(2, 3, 3, 1, "earth3").fill(10, 12, 2, 1, "earth3").fill(9, 6, 3, 1, "earth5")
     sheet.put({
         0: strewn(turf, faint=(4, 6)),
         1: ground.tufts(),

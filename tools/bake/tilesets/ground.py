@@ -1,4 +1,4 @@
-"""Open ground: turf, the paths worn into it, paving and planks. Turf is painted in `grass` and recoloured by its user."""
+"""Open ground: turf, the paths worn into it, paving and planks. Turf is in `grass`, to be recoloured."""
 
 from collections.abc import Callable
 

@@ -20,7 +20,8 @@ _SHADOWLESS = {"quilt": (2, 1, 1, 2), "window": (4, 1, 1, 1), "painting": (4, 2,
 
 
 def _plaster() -> Picture:
-    face = flat("cream4", 1, 2).fill(0, 21, TILE, 11, "teal2").fill(0, 20, TILE, 2, "wood4").fill(0, 22, TILE, 1, "teal1")
+    face = flat("cream4", 1, 2).fill(0, 21, TILE, 11, "teal2").fill(0, 20, TILE, 2, "wood4")
+    face.fill(0, 22, TILE, 1, "teal1")
     for x in range(3, TILE, 4):
         face.fill(x, 22, 1, 7, "teal1")
     return walls.under_eaves(face.fill(0, 29, TILE, 3, "wood3"))

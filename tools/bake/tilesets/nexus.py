@@ -6,7 +6,7 @@ import numpy as np
 
 from ..picture import Picture
 from .sheet import TILE, Sheet, cut, flat, repeated
-from .sources import ellipse, on, prop, stamp, strewn
+from .sources import ellipse, on, prop, strewn
 
 NIGHT = "dusk0"
 
@@ -67,9 +67,10 @@ def _petals(picture: Picture, radii: tuple[float, float], classes: list[str], sq
     """Adds a petal for each class, about the picture's middle, from an inner to an outer radius."""
     inner, outer = radii
     bulge, waist = (outer - inner) * 0.6, (inner + 2 * outer) / 3
+    petal = f"M{inner} 0Q{waist} {-bulge} {outer} 0Q{waist} {bulge} {inner} 0Z"
+    centred = f"translate({picture.width / 2} {picture.height / 2}) scale(1 {squash})"
     for index, style in enumerate(classes):
-        turn = f"translate({picture.width / 2} {picture.height / 2}) scale(1 {squash}) rotate({index * 360 / len(classes)})"
-        picture.draw(f'<path transform="{turn}" d="M{inner} 0Q{waist} {-bulge} {outer} 0Q{waist} {bulge} {inner} 0Z"/>', style)
+        picture.draw(f'<path transform="{centred} rotate({index * 360 / len(classes)})" d="{petal}"/>', style)
 
 
 def _medallion() -> Picture:
@@ -93,7 +94,8 @@ def _veyrholm() -> Picture:
 def _loom() -> list[Picture]:
     """The frame in nine tiles: its top, its posts about the warp, and its feet on the floor."""
     picture = flat(NIGHT, 3, 3).blit(repeated(weave(), 3, 1), 0, 32)
-    picture.blit(repeated(warp(), 3, 2).cropped(0, 0, 24, 26), 12, 8).blit(repeated(cloth(), 3, 1).cropped(8, 0, 32, 6), 8, 32)
+    picture.blit(repeated(warp(), 3, 2).cropped(0, 0, 24, 26), 12, 8)
+    picture.blit(repeated(cloth(), 3, 1).cropped(8, 0, 32, 6), 8, 32)
     frame = flat(None, 3, 3).path("M1 5h46v7H1ZM4 37h40v6H4Z", "gold3 h2 s1")
     for x in (4, 35):
         frame.path(f"M{x} 6l4.5-6l4.5 6v37l2 4h-13l2-4Z", "gold3 h2 s3 line")
@@ -109,6 +111,10 @@ def _thread(index: int, upright: bool) -> Picture:
     return weave().blit(tile.transformed(np.transpose) if upright else tile)
 
 
+def _twinkle(index: int) -> Picture:
+    return strewn(weave(), twinkle=(7, 6)) if index % 2 else strewn(weave(), sparkle=(6, 5))
+
+
 def _fleece(index: int) -> Picture:
     tile = weave()
     for x, y, radius in ((5, 9, 4), (11, 9, 4), (8, 6 + index // 2, 4.4)):
@@ -120,7 +126,7 @@ def draw() -> Sheet:
     sheet = Sheet(prop_rows=5)
     sheet.put({
         0: weave(),
-        1: weave().blit(stamp("sparkle"), 6, 5),
+        1: _twinkle(0),
         2: weave("plum", 3),
         4: _medallion(),
         23: _hemmed("NW"), 40: _hemmed("W"), 41: _hemmed("N"), 42: _hemmed("E"), 43: _hemmed("NE"),
@@ -133,7 +139,7 @@ def draw() -> Sheet:
         133: strewn(flat(NIGHT), sparkle=(3, 2), twinkle=(11, 11)),
     })
     sheet.put(dict(enumerate(_loom(), 121)))
-    sheet.animate(16, lambda index: weave().blit(*((stamp("twinkle"), 7, 6) if index % 2 else (stamp("sparkle"), 6, 5))))
+    sheet.animate(16, _twinkle)
     sheet.animate(36, lambda index: _thread(index, upright=True))
     sheet.animate(56, lambda index: _thread(index, upright=False))
     sheet.animate(76, _fleece)

@@ -85,9 +85,10 @@ def draw() -> Sheet:
     sheet.animate(16, ground.swaying("clock"))
     sheet.animate(36, ground.butterfly)
     sheet.picture = sheet.picture.recoloured({"grass": "moss"})
+    house = prop("village/stone-house", 3, 4).recoloured({"blue": "teal"})
     sheet.props({
         (0, 0): tree(11).recoloured({"leaf": "gold"}),
-        (2, 0): ivy(prop("village/stone-house", 3, 4).recoloured({"blue": "teal"}), [(8, 40), (7, 46), (10, 56), (14, 20)]),
+        (2, 0): ivy(house, [(8, 40), (7, 46), (10, 56), (14, 20)]),
         (0, 2): prop("woods/gravestone"),
         (1, 2): prop("village/rock"),
         (0, 3): prop("village/boat", 2).recoloured({"red": "moss"}),

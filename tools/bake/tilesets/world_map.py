@@ -26,8 +26,9 @@ def _downs(depth: Depth) -> Picture:
 
 
 def _waves(index: int) -> Picture:
-    lift = ground.SWAY[index % FRAMES]
-    return flat(SEA).path(f"M{3 + lift} 8.5q2-{2 + lift} 4 0q2-{2 + lift} 4 0", "blue5" if lift > 0 else "blue4", 1)
+    swell = ground.SWAY[index % FRAMES]
+    crest = flat(SEA).fill(5 - swell, 7, 5 + 2 * swell, 1, "blue5" if swell > 0 else "blue4")
+    return crest.fill(3 - swell, 8, 2, 1, "blue4").fill(10 + swell, 8, 2, 1, "blue4")
 
 
 def draw() -> Sheet:

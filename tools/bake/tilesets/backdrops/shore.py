@@ -30,7 +30,8 @@ def _island() -> Picture:
 
 def _sea() -> Picture:
     picture = flat("mist3", 2).fill(0, 0, 32, 2, "mist2").fill(0, 4, 32, 1, "mist2").fill(0, 13, 32, 3, "mist4")
-    return picture.fill(0, 10, 32, 1, "mist4").fill(19, 7, 6, 1, "teal6").fill(25, 8, 4, 1, "teal4").fill(3, 2, 5, 1, "mist4")
+    picture.fill(0, 10, 32, 1, "mist4")
+    return picture.fill(19, 7, 6, 1, "teal6").fill(25, 8, 4, 1, "teal4").fill(3, 2, 5, 1, "mist4")
 
 
 def _surf() -> Picture:
