@@ -73,9 +73,6 @@ void Field::conversationEnded(const Conversation& ended) {
 
 void Field::showPopup(std::shared_ptr<Panel> shown) {
     removePopup();
-    if (!shown) { // PENDING(story): drop once makeChatPopup and makePoemPopup make their pop-ups
-        return;
-    }
     mjoy->clear();
     popup = add(std::move(shown));
     fadeBlobs();

@@ -13,7 +13,7 @@ constexpr Rgb INK = 0x444444;
 
 } // namespace
 
-// Every line gives its species away, and every poem its order: the first line sets the scene and ends in a dash, the
+// The lines hint at their species, and every poem gives its order away: the first line sets the scene and ends in a dash, the
 // second runs on with a comma, and the third has the full stop.
 // clang-format off
 const std::map<std::string_view, std::array<std::string_view, Poem::LINES>> Poem::POEMS{
@@ -25,7 +25,7 @@ const std::map<std::string_view, std::array<std::string_view, Poem::LINES>> Poem
     {"GRUUL",     {"Porridge, left to set —",  "it flexes its every lump,",       "and salutes its spoon."}},
     {"CELESTYKE", {"One small star, on toe —", "it twirls while the whole sky sleeps,", "twinkling for applause."}},
     {"FLOWL",     {"An owl comes in bud —",    "petals open round its eyes,",     "and it hoots pollen."}},
-    {"LAVENDEER", {"Lavender antlers —",       "a deer wades the drowsy dusk,",   "bees asleep on board."}},
+    {"LAVENDEER", {"Lavender antlers —",       "a deer wades the drowsy dusk,",   "purple, trailing bees."}},
     {"CANTRAMP",  {"Tin can on the road —",    "all it owns tied to a stick,",    "rattling, far from home."}},
 };
 // clang-format on

@@ -68,9 +68,9 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "When a foe aims a skill at the wearer, tap or click as the {ë} appears. The miasmon leaps in the way and "
         "takes the edge off. With an empty Heart, you cannot react to foes at all."}},
     {"ABILITIES", 1, "Abilities", {
-        "A totem gives a {ê passive} ability, which works by itself, and a {ë reaction}, which needs your timing. It "
+        "A totem gives a {êpassive} ability, which works by itself, and a {ëreaction}, which needs your timing. It "
         "has one pair for the Mind and another for the Heart.",
-        "An outfit has a {í boon} and a {ì drawback}, like most clothes. Each {memento} lets you cast one spell. Tap "
+        "An outfit has a {íboon} and a {ìdrawback}, like most clothes. Each {memento} lets you cast one spell. Tap "
         "any of them in the menu to read what it does."}},
     {"REACTIONS", 1, "Reactions", {
         "Just before a skill lands, a great {ë} may flash over the screen. {Tap} or {click} anywhere while it shows to "
@@ -96,8 +96,8 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "Everyone starts a battle at their own resting excitement. Some people are born at a simmer, and a bad day can "
         "turn anyone up or down."}},
     {"RUNES", 1, "Runes", {
-        "The three {runes} in each box tell a personality: {Ó Real} or {Ø Abstract}, {Ù Tough} or {Ü Feeling}, and "
-        "{Ý Grave} or {ß Jolly}.",
+        "The three {runes} in each box tell a personality: {ÓReal} or {ØAbstract}, {ÙTough} or {ÜFeeling}, and "
+        "{ÝGrave} or {ßJolly}.",
         "Every skill has one rune, before its name. It is stronger when its user or its target {leans the same way}, "
         "and weaker when they lean the other. A joke needs someone to tell it and someone to get it."}},
     {"RUNESE1", 1, "Runes eg. 1", {"@helpRunes1"}},
@@ -111,22 +111,22 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "User and target both count, so a perfect match is four times as strong."}},
     {"RUNES2", 1, "Runes 3", {
         "The first rune is {Eccentricity}.",
-        "{Ó Ô Real} people look at a cloud and bring the washing in.",
-        "{Ö Ø Abstract} people look at a cloud and get wet.",
+        "{ÓÔReal} people look at a cloud and bring the washing in.",
+        "{ÖØAbstract} people look at a cloud and get wet.",
         "Overgrow and Pain are Real skills. Dream Gas and Difference are Abstract."}},
     {"RUNES3", 1, "Runes 4", {
         "The second rune is {Sensitivity}.",
-        "{Ù Ú Tough} people say that it is only a scratch.",
-        "{Û Ü Feeling} people ask whether the bramble is all right.",
+        "{ÙÚTough} people say that it is only a scratch.",
+        "{ÛÜFeeling} people ask whether the bramble is all right.",
         "Rage and Incendiary are Tough skills. Care and Peace are Feeling."}},
     {"RUNES4", 1, "Runes 5", {
         "The third rune is {Vivacity}.",
-        "{Ý è Grave} people think that a picnic is a lot to go wrong.",
-        "{Þ ß Jolly} people think that the wasps were the best bit.",
+        "{ÝèGrave} people think that a picnic is a lot to go wrong.",
+        "{ÞßJolly} people think that the wasps were the best bit.",
         "Fret and Spook are Grave skills. Ecstasy and Bravery are Jolly."}},
     {"RUNES6", 1, "Runes 6", {
         "Nobody is stuck as they are. Some skills {shift} their target's runes until the battle ends.",
-        "{Cheer up!} moves anyone two steps towards {ß Jolly}. Cast it on a gloomy foe, and Ecstasy will suddenly make "
+        "{Cheer up!} moves anyone two steps towards {ßJolly}. Cast it on a gloomy foe, and Ecstasy will suddenly make "
         "sense to it.",
         "Foes can shift you too. If a favourite spell has gone feeble, look at your own runes."}},
     {"RUNES7", 1, "Runes 7", {
@@ -141,11 +141,11 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
     {"SENTIMENTS", 1, "Sentiments", {
         "@sentimentsCycle",
         "Everyone, and every skill, has a {sentiment}.",
-        "Each is strong against the next one round."}},
+        "Each is strong against the next in the ring."}},
     {"SENTIMENTS2", 1, "Sentiments 2", {
-        "{À Courage} faces {Á Fear}; Fear spoils {Â Bliss}.",
-        "Bliss disarms {Ã Destruction}, which undoes {Ä Creation}.",
-        "Creation consoles {Å Sorrow}; Sorrow saps Courage.",
+        "{ÀCourage} faces {ÁFear}; Fear spoils {ÂBliss}.",
+        "Bliss disarms {ÃDestruction}, which undoes {ÄCreation}.",
+        "Creation consoles {ÅSorrow}; Sorrow saps Courage.",
         "That way round a skill is {×1.5}; backwards, {×0.75}.",
         "A target of the skill's own sentiment takes {×1.25}.",
         "A user of the skill's own sentiment gives {×1.2}."}},
@@ -155,12 +155,12 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "In the same way, it {halves} skills of the sentiment that it is strong against.",
         "It lasts until another takes its place, you are exhausted or the battle ends. {Relax} cures a Fearful one."}},
     {"MOODS2", 1, "Moods 2", {
-        "{À Brave} doubles Courage, halves Fear.",
-        "{Á Fearful} doubles Fear, halves Bliss.",
-        "{Â Blissful} doubles Bliss, halves Destruction.",
-        "{Ã Destructive} doubles Destruction, halves Creation.",
-        "{Ä Creative} doubles Creation, halves Sorrow.",
-        "{Å Sorrowful} doubles Sorrow, halves Courage."}},
+        "{ÀBrave} doubles Courage, halves Fear.",
+        "{ÁFearful} doubles Fear, halves Bliss.",
+        "{ÂBlissful} doubles Bliss, halves Destruction.",
+        "{ÃDestructive} doubles Destruction, halves Creation.",
+        "{ÄCreative} doubles Creation, halves Sorrow.",
+        "{ÅSorrowful} doubles Sorrow, halves Courage."}},
     {"BODYTYPES", 1, "Forms", {
         "@bodyTypesChart",
         "Every miasmon has two of these twelve {forms}. Its icon takes the shape of the first and the colour of the "
@@ -180,7 +180,7 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "You earn a point with a species for each point of rapport it builds for you, and of willpower you lose when "
         "it leaps to your guard.",
         "As the points grow, so do all your summons against that species.",
-        "At {600} you gain its {î boon} for good, worn or not. Everyone keeps their own score."}},
+        "At {600} you gain its {îboon} for good, worn or not. Everyone keeps their own score."}},
     {"CHAT", 1, "Chatting", {
         "The party has opinions. Open the quick menu ({two fingers}, or {Enter}) and choose {Chat} to hear one "
         "person's thoughts, or two people's argument.",
@@ -210,8 +210,8 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "The first line ends with a dash, the second with a comma and the last with a full stop. Poets are tidier than "
         "they look."}},
     {"POEMS2", 2, "Poems 2", {
-        "A finished poem opens the bud and calls up the species' {à paragon}, gilded and grand, which needs {four "
-        "times} the rapport. It comes at your very next tap, so save before you place the last line.",
+        "A finished poem opens the bud and calls up the species' {àparagon}, gilded and grand, which needs {four "
+        "times} the rapport. It comes at your very next tap, so save before you begin.",
         "Calm it to win its totem, whose summon is {20%} stronger than the plain one. The poem goes into your "
         "bestiary."}},
     {"POTIONS", 2, "Potions", {

@@ -1,5 +1,9 @@
 #include "code/field/FieldGui.h"
 
+#include "code/field/PoemFlower.h"
+#include "code/gui/story/ChatPopup.h"
+#include "code/gui/story/PoemPopup.h"
+#include "code/gui/story/TagPopup.h"
 #include "code/gui/field/Blobscape.h"
 #include "code/gui/field/MobileJoypad.h"
 #include "code/gui/screens/SecondaryMenu.h"
@@ -19,12 +23,14 @@ std::shared_ptr<QuickMenu> makeQuickMenu(Field& field) {
 }
 
 std::shared_ptr<Panel> makeChatPopup() {
-    return nullptr; // PENDING(story): a ChatPopup
+    return std::make_shared<ChatPopup>();
 }
 
-std::shared_ptr<Panel> makePoemPopup(const std::string& /*id*/, std::shared_ptr<FieldObject> /*from*/,
-                                     bool /*gotZodediv*/) {
-    return nullptr; // PENDING(story): a PoemPopup
+std::shared_ptr<Panel> makePoemPopup(const std::string& id, std::shared_ptr<FieldObject> from, bool gotZodediv) {
+    if (std::dynamic_pointer_cast<PoemFlower>(from) && !gotZodediv) {
+        return std::make_shared<PoemPopup>(id, std::move(from));
+    }
+    return std::make_shared<TagPopup>(id, *from, gotZodediv);
 }
 
 } // namespace nl

@@ -10,6 +10,7 @@
 #include "code/utils/Audio.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Numbers.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ std::string regionName(std::string_view prefix, std::size_t index) {
 }
 
 std::size_t indexIn(std::string_view region) {
-    return static_cast<std::size_t>(toInt(parseNumber(region.substr(region.find('_') + 1))));
+    return static_cast<std::size_t>(parseInt(region.substr(region.find('_') + 1)));
 }
 
 Rect grown(const Rect& area, double by) {

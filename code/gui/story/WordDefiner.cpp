@@ -76,7 +76,8 @@ void WordDefiner::check(Container& display, std::string_view text) {
         removeFromParent();
         return;
     }
-    display.insert(shared_from_this(), 0);
+    // The book gives way to the balloon, but an open track must not: its words could be tapped unseen.
+    display.insert(shared_from_this(), open_ ? display.children().size() : 0);
     redraw();
 }
 
@@ -91,6 +92,7 @@ bool WordDefiner::tap(const Touch& touch) {
         Audio::sfx("close");
         redraw();
     } else if (shown && !open_ && button_->hits(touch.position)) {
+        bringToFront();
         slide(true);
     } else if (const Term* term = shown ? termAt(touch.position) : nullptr) {
         define(*term);
@@ -109,6 +111,9 @@ void WordDefiner::update() {
     y = std::clamp<double>(y + sliding_ * SLIDE_SPEED, 0, trackHeight_);
     if (y == (open_ ? trackHeight_ : 0)) {
         sliding_ = 0;
+        if (!open_ && parent()) {
+            parent()->insert(shared_from_this(), 0);
+        }
     }
 }
 
