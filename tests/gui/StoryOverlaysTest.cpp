@@ -1,4 +1,5 @@
 #include "code/conv/Conversation.h"
+#include "code/data/Arena.h"
 #include "code/data/GameData.h"
 #include "code/data/texts/Poem.h"
 #include "code/field/Field.h"
@@ -96,7 +97,7 @@ TEST_F(StoryOverlays, ManyTermsWrapOntoASecondRowInOrderOfTheirKeys) {
 
 TEST_F(StoryOverlays, ChatTilesOfferTheFirstBranchThatHolds) {
     world.party = "enki:0 emeela:0 corvin:0";
-    world.conv("t_corvin_enki", "<node id='new' mode='1' words='CHAT 1'><node words='News'/></node>"
+    world.conv("t_corvin_enki", "<node id='new' mode='1' words='CHAT 1'><nodes><node words='News'/></nodes></node>"
                                 "<node id='old' words='Small talk'/>");
     start();
     const auto tapTile = [&](std::string_view name) {
@@ -176,6 +177,9 @@ TEST_F(PoemPuzzle, OnlyItsOwnLinesInOrderOpenTheBudAndCallTheParagon) {
 
     game().tap(NOWHERE);
     EXPECT_TRUE(GameData::hasCleared("PARAGON_GRUUL") && GameData::permavars.isSet("poem_GRUUL"));
+    ASSERT_EQ(Arena::foes.size(), 1U);
+    EXPECT_EQ(Arena::foes.front()->totemRef, "*GRUUL");
+    EXPECT_EQ(Arena::foes.front()->maxhp, 240);
 }
 
 TEST_F(PoemPuzzle, ASolvedBudShowsItsPoemAndHasOneParagonAnEpisode) {

@@ -89,7 +89,8 @@ TEST_F(Texts, TheTablesCoverTheCastTheSpeciesAndTheMusic) {
     for (const auto& group : Encyclopaedia::MUSIC_ORDER) {
         for (const std::string_view track : group) {
             EXPECT_TRUE(Encyclopaedia::MUSIC.contains(track)) << track;
-            EXPECT_TRUE(std::filesystem::exists(sourceDir() / "media/sound/music" / (std::string(track) + ".ogg"))) << track;
+            EXPECT_TRUE(std::filesystem::exists(sourceDir() / "media/sound/music" / (std::string(track) + ".ogg")))
+                << track;
         }
     }
 }

@@ -13,8 +13,8 @@ constexpr Rgb INK = 0x444444;
 
 } // namespace
 
-// The lines hint at their species, and every poem gives its order away: the first line sets the scene and ends in a dash, the
-// second runs on with a comma, and the third has the full stop.
+// The lines hint at their species, and every poem gives its order away: the first line sets the scene and ends in a
+// dash, the second runs on with a comma, and the third has the full stop.
 // clang-format off
 const std::map<std::string_view, std::array<std::string_view, Poem::LINES>> Poem::POEMS{
     {"LEAFISH",   {"A leaf with two fins —",   "it swims up the autumn wind,",    "homesick for a pond."}},

@@ -1,12 +1,12 @@
 #include "code/field/FieldGui.h"
 
 #include "code/field/PoemFlower.h"
-#include "code/gui/story/ChatPopup.h"
-#include "code/gui/story/PoemPopup.h"
-#include "code/gui/story/TagPopup.h"
 #include "code/gui/field/Blobscape.h"
 #include "code/gui/field/MobileJoypad.h"
 #include "code/gui/screens/SecondaryMenu.h"
+#include "code/gui/story/ChatPopup.h"
+#include "code/gui/story/PoemPopup.h"
+#include "code/gui/story/TagPopup.h"
 
 namespace nl {
 

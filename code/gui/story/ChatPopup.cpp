@@ -98,8 +98,8 @@ void ChatPopup::tap(const Touch& touch) {
 }
 
 void ChatPopup::drawBackdrop(double width, double height) {
-    for (const Rect& area : {Rect{-2, -17, width + 4, height + 20}, Rect{-3, -16, 1, height + 18},
-                             Rect{width + 2, -16, 1, height + 18}}) {
+    for (const Rect& area :
+         {Rect{-2, -17, width + 4, height + 20}, Rect{-3, -16, 1, height + 18}, Rect{width + 2, -16, 1, height + 18}}) {
         make<Quad>(area, 0x000000, 0.4);
     }
     make<Label>("Chat", 2, -12, width, MenuPalette::BOX_BASE);
@@ -109,10 +109,9 @@ void ChatPopup::drawTile(const std::string& first, const std::string& second, in
     const std::string speakers = first + "_" + second;
     const std::string branch = branchOnOffer(speakers);
     const bool dull = branch.empty() || GameData::hasCleared(heardFlag(branch));
-    const Rect area =
-        make<RoundedBox>(column * (TILE_WIDTH + GAP), row * (TILE_HEIGHT + GAP), TILE_WIDTH, TILE_HEIGHT,
-                         dull ? DULL_TILE : MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER)
-            ->bounds();
+    const Rect area = make<RoundedBox>(column * (TILE_WIDTH + GAP), row * (TILE_HEIGHT + GAP), TILE_WIDTH, TILE_HEIGHT,
+                                       dull ? DULL_TILE : MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER)
+                          ->bounds();
     tapmap.addRegion(speakers + ":" + branch, area);
 
     const auto stand = [&](const std::string& id, double left, Facing facing) {

@@ -60,8 +60,8 @@ void TagPopup::close() {
 void TagPopup::drawItem(std::string_view itemId) {
     const Item* item = Item::find(itemId);
     const Rgb glyph = item && item->isTotem() ? Type::SENTIMENT_COLOURS[item->sentiment] : 0x000000;
-    const auto label = std::make_shared<Label>(Item::displayName(itemId), 26, 9, 100,
-                                               Label::Colours{MenuPalette::TEXT1, glyph});
+    const auto label =
+        std::make_shared<Label>(Item::displayName(itemId), 26, 9, 100, Label::Colours{MenuPalette::TEXT1, glyph});
     make<RoundedBox>(0, 0, label->textWidth + 35, 26, MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER);
     add(label);
     if (item) {

@@ -139,7 +139,8 @@ void WordDefiner::drawTrack() {
     Point next{GAP, GAP};
     for (const Term* term : terms_) {
         const ButtonColours& colours = term == defining_ ? LIT : isKnown(term) ? KNOWN : FRESH;
-        const auto word = std::make_shared<Label>(term->headword, BUTTON_PADDING, BUTTON_PADDING, Screen::W, colours.text);
+        const auto word =
+            std::make_shared<Label>(term->headword, BUTTON_PADDING, BUTTON_PADDING, Screen::W, colours.text);
         if (next.x + word->textWidth > Screen::W - RIGHT_MARGIN) {
             next = {GAP, next.y + ROW_HEIGHT};
         }
