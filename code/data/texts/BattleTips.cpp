@@ -65,8 +65,8 @@ const std::map<std::string_view, std::string_view> Encyclopaedia::BATTLE_TIPS{
      "It scolds four times, {plots} twice, {laughs}, and then lets fly with Twisted Love.\n\n"
      "While it plots, nothing can move it. Spend those turns casting {Peace} on the whole party: a calm heart has "
      "little to fear.\n\n"
-     "The laugh leaves it wildly excited and {ßJolly}. Once the blow has passed, {Cheer up!} your own side and give it "
-     "all the {Ecstasy} you have."},
+     "The laugh leaves it wildly excited and {ßJolly}. Once the blow has passed, {Cheer up!} your own side, let "
+     "yourselves get excited, and give it all the {Ecstasy} you have."},
     {"LEAFISH",
      "It fears that it is one leaf among many. It is a little {ÔReal} and a little {ÞJolly}, so {Ecstasy} goes down "
      "well, and so does meeting another {Leafish}.\n\n"
