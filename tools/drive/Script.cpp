@@ -5,6 +5,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/walkthrough/Walkthrough.h"
 
 #include <fmt/core.h>
 
@@ -25,7 +26,7 @@ constexpr auto NAMED_KEYS = std::to_array<std::pair<std::string_view, int>>({
 // clang-format on
 
 const ScriptCommand& commandNamed(std::string_view name) {
-    for (const auto group : {basicCommands(), battleCommands()}) {
+    for (const auto group : {basicCommands(), battleCommands(), walkthroughCommands()}) {
         if (const auto found = std::ranges::find(group, name, &ScriptCommand::name); found != group.end()) {
             return *found;
         }
@@ -96,12 +97,13 @@ std::string ScriptLine::text() {
 
 void runScript(Driver& driver, std::istream& script, std::ostream& out) {
     checkAssets();
+    Walkthrough player(driver);
     std::string whole;
     for (int number = 1; std::getline(script, whole); ++number) {
         const std::string_view line = trimmed(whole);
         try {
             if (!line.empty() && !line.starts_with('#')) {
-                runLine({driver, out, line});
+                runLine({driver, player, out, line});
             }
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));

@@ -10,15 +10,17 @@
 namespace nl {
 
 class Driver;
+struct Walkthrough;
 
 /// One line of a script after its command's name, with what the command works on.
 class ScriptLine {
 public:
     Driver& driver;
+    Walkthrough& player;
     std::ostream& out;
 
-    ScriptLine(Driver& target, std::ostream& output, std::string_view arguments)
-        : driver(target), out(output), rest_(arguments) {}
+    ScriptLine(Driver& target, Walkthrough& walkthrough, std::ostream& output, std::string_view arguments)
+        : driver(target), player(walkthrough), out(output), rest_(arguments) {}
 
     /// Each takes the next argument, and throws `DriveError` when that is missing or malformed.
     std::string word();
@@ -44,6 +46,8 @@ struct ScriptCommand {
 std::span<const ScriptCommand> basicCommands();
 /// The command wheel, targets and reactions.
 std::span<const ScriptCommand> battleCommands();
+/// Walking, reading and fighting, as a walkthrough would put them.
+std::span<const ScriptCommand> walkthroughCommands();
 
 /// Runs a script of one command a line; "#" starts a remark. Throws `DriveError`, naming the line that failed.
 void runScript(Driver& driver, std::istream& script, std::ostream& out);
