@@ -62,6 +62,10 @@ void Routes::survey(Room& room, const Blocks& blocks) {
         cells.push_back({.open = room.getTile(i % COLUMNS, i / COLUMNS) < Tileset::WALKABLE_THRESHOLD});
     }
     for (const auto& thing : room.things) {
+        // A prop learns its footprint when it is drawn.
+        if (thing->isArchitecture() && thing->children().empty()) {
+            thing->draw();
+        }
         for (int i = 0, size = blocks(*thing) ? thing->mass.x * thing->mass.y : 0; i < size; ++i) {
             cells[indexOf(thing->heading() + Tile{i % thing->mass.x, i / thing->mass.x})].open = false;
         }

@@ -1,0 +1,65 @@
+#include "code/gui/widgets/Director.h"
+#include "code/utils/Assets.h"
+#include "platform/assets/AssetManager.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Paths.h"
+
+namespace nl {
+namespace {
+
+using testing::HasSubstr;
+
+class StartUp : public GameTest {
+protected:
+    /// What a program prints when it fails, as it must.
+    std::string complaintOf(std::string_view program, std::vector<std::string> arguments) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        arguments.insert(arguments.begin(), {programPath(program), "--home", options.home});
+        const auto output = scratch() / "output";
+        remove(output);
+        EXPECT_GT(ChildProcess(arguments, output).wait(), 0);
+        return readFile(output);
+    }
+};
+
+TEST_F(StartUp, NamesTheFileThatCannotBeReadAndWhy) {
+    EXPECT_THAT(complaintOf("nightloom", {"--data", scratch() / "nowhere"}),
+                HasSubstr("nowhere/media/sound/music: No such file"));
+
+    const auto folder = options.data / "episodes/xml";
+    for (const auto& [file, bytes, complaint] : {
+             std::tuple{"WORLD.xml", "<world>\n<areas></world>", "WORLD.xml: line 2"},
+             {"song.ogg", "la la la", "song.ogg: not an Ogg Vorbis sound"},
+             {"sheet.xml", R"(<TextureAtlas imagePath="lost.png"/>)", "lost.png: No such file"},
+             {"puppet.json", R"({"bones": [)", "puppet.json: "},
+         }) {
+        writeFile(folder / file, bytes);
+        EXPECT_THAT(complaintOf("nightloom", {"--data", options.data}), HasSubstr(complaint));
+        remove(folder / file);
+    }
+}
+
+TEST_F(StartUp, AnswersABadFlagWithTheUsage) {
+    EXPECT_THAT(complaintOf("nightloom", {"--screen", "big"}), HasSubstr("Usage:"));
+    EXPECT_THAT(complaintOf("nightloom-dev", {"--wings"}), HasSubstr("Usage:"));
+}
+
+TEST_F(StartUp, TheDriverNamesTheLineThatFails) {
+    writeFile(scratch() / "script", "wait 2\n# A remark.\ntap-text No such words\n");
+    EXPECT_THAT(complaintOf("nightloom-drive", {scratch() / "script"}), HasSubstr("line 3: tap-text"));
+}
+
+TEST_F(StartUp, AMissingPictureIsLoggedOnceDrawnAsAPlaceholderAndFailsAScript) {
+    mayMissAssets = true;
+    game();
+    warnings.clear();
+    EXPECT_GT(Assets::guimg("unicorn")->width(), 0);
+    Assets::guimg("unicorn");
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("unicorn")));
+    EXPECT_THROW(play("wait 1"), DriveError);
+}
+
+} // namespace
+} // namespace nl

@@ -1,0 +1,114 @@
+#include "code/battle/Battle.h"
+#include "code/data/world/Room.h"
+#include "code/gui/story/Tip.h"
+#include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
+#include "platform/runtime/Strings.h"
+#include "tests/conv/TalkTest.h"
+
+namespace nl {
+namespace {
+
+using ScriptCommands = TalkTest;
+using testing::ElementsAre;
+
+TEST_F(ScriptCommands, ThatCannotBeRunAreLoggedAndTheTalkGoesOn) {
+    const std::string broken =
+        "MOVETO PC;MOVETO ghost wp;RUNTO PC gone;PATH ghost N;WARP gone;WARP home;SPAWN ghost 0 wp;SPAWN enki 9 wp;"
+        "SPAWN ITEM SOCK wp;REMOVE ghost;REMOVE PC;REPOS ghost wp;FACE PC up;F ghost s0;MOVEITEM SYLVAM N;JOIN ghost;"
+        "COSTUME enki 0;COSTUME corvin 9;SETMOOD 5;EQUIP corvin SOCK;EQUIP corvin LEAFISH;GIVEITEM SOCK;CONV gone;"
+        "BATTLE gone;BATTLE * npc_0 boss;BATTLECONV gone;END_BATTLE;DANCE";
+    home.put(R"(<Waypoint id="wp" X="2" Y="2"/>)");
+    world.conv("clumsy", run(broken) + say("still here"));
+    start();
+
+    EXPECT_THAT(linesOf("clumsy"), ElementsAre("still here"));
+    EXPECT_EQ(warnings.size(), split(broken, ';').size());
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("clumsy")));
+    EXPECT_EQ(Field::frozen, 0);
+}
+
+TEST_F(ScriptCommands, LockedMementosPushTheOthersAlong) {
+    world.party = "corvin:3";
+    world.conv("gifts", run("EQUIP corvin HCVNMEM1 LOCK;EQUIP corvin HCVNMEM2 LOCK"));
+    world.conv("reset", run("RESETITEMS;EQUIP corvin HCVNMEM4"));
+    start();
+    const Equipment& equip = GameData::record("corvin")->equip;
+
+    talk("gifts");
+    EXPECT_THAT(equip, ElementsAre("", "", "PUPPYSHIRT", "HCVNMEM1", "HCVNMEM2", "ROHOPH"));
+    EXPECT_EQ(variable("corvin_LOCKS"), "001110");
+    EXPECT_THAT(GameData::inventory->items, ElementsAre(Inventory::Stack{"MHELPMEM", 1}, Inventory::Stack{"DOGGLES", 1}));
+
+    talk("reset");
+    EXPECT_THAT(equip, ElementsAre("", "", "PUPPYSHIRT", "HCVNMEM4", "DOGGLES", "MHELPMEM"));
+    EXPECT_THAT(GameData::inventory->items, ElementsAre(Inventory::Stack{"ROHOPH", 1}));
+}
+
+TEST_F(ScriptCommands, RememberThingsAboutThePersonSpokenTo) {
+    home.put(R"(<NPC id="ann" X="10" Y="11" type="enki" conv="ann" roaming="2"/>)");
+    world.conv("ann", when("SPLIT 2 !", run("SPLIT 0 !;JOIN;SETMOOD 80", "enki_0_2_3_")) +
+                          when("ALT", run("ALT;SPLIT 2 !")) + when("SPLIT 1", run("ALT")) + run("SPLIT 1"));
+    start();
+    play("key X\nwait 1\nkey X\nwait 1\nkey X\nwait 1");
+    EXPECT_EQ(GameData::permavars.get("ann").wholeNumber(), 2);
+
+    play("key X");
+    EXPECT_FALSE(GameData::permavars.contains("ann"));
+    EXPECT_THAT(GameData::party, ElementsAre("corvin", "enki"));
+    EXPECT_EQ(GameData::record("enki")->mood, (RestingMood{80, 2, 3}));
+    EXPECT_TRUE(GameData::hasCleared("REMOVE_ann"));
+}
+
+enum class Pace { Slowly, Wildly, FastForward };
+
+class AScene : public TalkTest, public testing::WithParamInterface<Pace> {
+protected:
+    void readAtPace() {
+        if (GetParam() == Pace::FastForward) {
+            game().wait();
+            game().tap({Screen::W - 30, 10});
+        }
+        for (int i = 0; i < 20000 && Field::SELF->conv; ++i) {
+            if (Battle::BATTLE_MODE && Battle::SELF->com) {
+                play("fight");
+            } else if (GetParam() == Pace::Wildly) {
+                play("down 0 1 1\nup 0 1 1\nkey Z");
+            } else if (GetParam() == Pace::Slowly || Field::SELF->popup || Tip::tip || !Field::SELF->conv->skipping) {
+                play("wait 90\ntap 1 1");
+            } else {
+                game().wait();
+            }
+        }
+    }
+};
+
+TEST_P(AScene, EndsAlikeHoweverItIsRead) {
+    world.party = "corvin:1";
+    world.room("ts0", {}, "BATTLEBGS");
+    home.put(R"(<NPC id="dad" X="3" Y="3" type="enki"/><Waypoint id="near" X="9" Y="10" dir="2"/>)");
+    world.room("away", {3, 3}).put(R"(<Waypoint id="there" X="4" Y="5"/><Waypoint id="aside" X="8" Y="5"/>)");
+    world.encounters("one", "1_2");
+    world.conv("scene", say("Father!", "corvin_1_1_0_L") + run("MOVETO enki near;PATH PC NSw") + say("Here.", "enki_0_0_0_R") +
+                            run("JOIN enki;WAIT 1") + run("GIVEITEM MONSTER") + run("WARP there SLOW") +
+                            run("SPAWN deugan 1 aside;SPAWN ITEM SYLVAM aside;MOVEITEM SYLVAM N;TIP CHAT") + say("Look!") +
+                            run("BATTLE one battle1") + say("Calm.") + run("PATH PC EE;VAR DONE yes;MUSIC well INSTANT"));
+    start();
+    talk("scene");
+    readAtPace();
+
+    EXPECT_EQ(variable("DONE"), "yes");
+    EXPECT_EQ(roomId(), "away");
+    EXPECT_EQ(leaderTile(), (Tile{6, 5}));
+    EXPECT_EQ(Field::room->find("SYLVAM")->coords, (Tile{8, 4}));
+    EXPECT_THAT(GameData::party, ElementsAre("corvin", "enki"));
+    EXPECT_THAT(GameData::inventory->items, ElementsAre(Inventory::Stack{"MONSTER", 1}, Inventory::Stack{"LEAFISH", 1}));
+    EXPECT_EQ(Audio::currentMusic, "well");
+    EXPECT_EQ(Field::frozen, 0);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AScene, testing::Values(Pace::Slowly, Pace::Wildly, Pace::FastForward));
+
+} // namespace
+} // namespace nl

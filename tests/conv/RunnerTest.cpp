@@ -1,0 +1,102 @@
+#include "code/data/world/Room.h"
+#include "code/gui/widgets/Director.h"
+#include "code/utils/Screen.h"
+#include "tests/conv/TalkTest.h"
+
+namespace nl {
+namespace {
+
+using Runner = TalkTest;
+using testing::ElementsAre;
+
+TEST_F(Runner, GoesDownAndAlongButNeverBack) {
+    world.conv("walk", run("VAR A 1") + when("VAR A = 2", say("no")) + when("VAR A = 1", "") + say("one") +
+                           say("", "enki_0_1_0_L") +
+                           node("//Heading", 0, "", say("%two") + when("VAR A = 1", say("?:three")) + say("no")) + say("no"));
+    start();
+    EXPECT_THAT(linesOf("walk"), ElementsAre("one", "two", "three"));
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(Runner, TypesTwoCodePointsAFrameAndWaitsForAHeldFinger) {
+    world.conv("type", say("é’é’ and so on") + say("next"));
+    start();
+    game().down(0, {1, 1});
+    talk("type");
+    game().wait(2);
+    game().up(0, {1, 1});
+    EXPECT_EQ(game().texts().back(), "é’é’");
+
+    play("wait 1\npress X\npress X\npress X");
+    EXPECT_EQ(game().texts().back(), "é’é’ and so on");
+}
+
+TEST_F(Runner, TapsNeitherShortenAWaitNorSkipTheLineAfterIt) {
+    world.conv("pause", run("WAIT 0.5") + say("after") + say("last"));
+    start();
+    talk("pause");
+    for (int frame = 0; frame < 28; frame += 2) {
+        game().tap({1, 1});
+    }
+    game().wait(1);
+    EXPECT_TRUE(Field::SELF->conv->waiting);
+    game().wait(10);
+    EXPECT_TRUE(game().shows("after"));
+}
+
+TEST_F(Runner, HandsOverAndHoldsALineUntilAWarpHasCleared) {
+    world.room("away", {3, 3}).put(R"(<Waypoint id="there" X="4" Y="5" dir="1"/>)");
+    world.conv("first", run("CONV second;VAR LOST 1") + run("VAR LOST 2"));
+    world.conv("second", run("WARP there;VAR LOST 3") + say("arrived"));
+    start();
+    talk("first");
+    game().until("arr");
+    EXPECT_EQ(Director::SELF->fader, nullptr);
+    EXPECT_EQ(roomId(), "away");
+    EXPECT_EQ(leaderTile(), (Tile{4, 5}));
+    EXPECT_EQ(variable("LOST"), "");
+}
+
+TEST_F(Runner, CutsRingsOffButNotLongRuns) {
+    std::string many;
+    for (int i = 0; i < 20000; ++i) {
+        many += run("VAR N " + std::to_string(i));
+    }
+    home.put(R"(<Waypoint id="pit" X="2" Y="2"/><Trigger id="trap" X="2" Y="2" conv="fall" recurs="1"/>)");
+    world.conv("long", many + say("done"));
+    world.conv("nowhere", say("one") + R"(<link id="gone"/>)" + say("no"));
+    world.conv("links", R"(<node id="a" words="VAR X 1" mode="2"/><link id="a"/>)");
+    world.conv("lines", R"(<node id="a" words="again"/><link id="a"/>)");
+    world.conv("handovers", run("CONV handovers"));
+    world.conv("fall", run("WARP pit MERGE"));
+    start();
+
+    EXPECT_THAT(linesOf("long"), ElementsAre("done"));
+    EXPECT_THAT(linesOf("nowhere"), ElementsAre("one"));
+    for (const char* ring : {"links", "lines", "handovers", "fall"}) {
+        linesOf(ring);
+        EXPECT_EQ(Field::SELF->conv, nullptr);
+        EXPECT_TRUE(logged(fmt::format("{} goes round", ring))) << ring;
+    }
+}
+
+TEST_F(Runner, BalloonsStayOnASmallScreenWhereverTheSpeakerStands) {
+    options.width = 800;
+    options.height = 480;
+    home.put(R"(<NPC id="enki" X="0" Y="0" type="enki" roaming="2"/>)");
+    world.conv("hello", say("Hello", "enki_0_0_0_"));
+    world.conv("nobody", say("Hello", "npc_3_0_0_"));
+    start();
+    for (const Tile tile : {Tile{0, 0}, {30, 0}, {0, 18}, {30, 18}, {12, 9}}) {
+        Field::room->findPerson("enki")->reposition(tile);
+        for (const char* name : {"hello", "nobody"}) {
+            talk(name);
+            const Rect drawn = Field::SELF->conv->display->screenBounds();
+            EXPECT_EQ(drawn.united({0, 0, Screen::W, Screen::H + 8}), (Rect{0, 0, Screen::W, Screen::H + 8})) << tile;
+        }
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace nl
