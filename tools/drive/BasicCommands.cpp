@@ -32,6 +32,7 @@ constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"until-screen", expectScreen},
     {"tap", [](ScriptLine& line) { line.driver.tap(line.point()); }},
     {"tap-text", [](ScriptLine& line) { line.driver.tapText(line.text()); }},
+    {"tap-picture", [](ScriptLine& line) { line.driver.tapPicture(line.word()); }},
     {"tap-two", [](ScriptLine& line) { line.driver.twoFingerTap(line.point()); }},
     {"down", finger<&Driver::down>},
     {"move", finger<&Driver::move>},

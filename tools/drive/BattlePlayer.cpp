@@ -80,13 +80,17 @@ void BattlePlayer::choose(std::string_view button) {
 
 void BattlePlayer::cast(std::string_view what, std::string_view whom) {
     choose(what);
+    aimAt(whom);
+}
+
+void BattlePlayer::aimAt(std::string_view whom) {
     if (whom == "party" || whom == "foes") {
         driver_.tap(buttonAt(whom == "party" ? Commands::ALL_PARTY : Commands::ALL_FOES));
     } else {
         driver_.tap(boxAt(whom));
     }
     if (Battle::SELF->com) {
-        throw DriveError(fmt::format("{} was not cast on {}", what, whom));
+        throw DriveError(fmt::format("{} cannot be cast on {}", Battle::SELF->com->selname(), whom));
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void choose(std::string_view button);
     /// On the next turn, casts "summon" or a memento on a combatant, on the "party" or on the "foes".
     void cast(std::string_view what, std::string_view whom);
+    /// Casts what has been chosen.
+    void aimAt(std::string_view whom);
     /// On the next turn, drinks from a bottle, 0 to 5.
     void drink(int bottle);
     /// Runs until a reaction window opens, and taps in it.

@@ -4,6 +4,7 @@
 #include "code/data/GameData.h"
 #include "code/field/Field.h"
 #include "code/text/Label.h"
+#include "code/utils/Assets.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Random.h"
@@ -121,6 +122,20 @@ void Driver::tapText(std::string_view text) {
         throw DriveError(fmt::format("no visible label holds \"{}\"", text));
     }
     tap(seenPart(*label).centre());
+}
+
+void Driver::tapPicture(std::string_view name) {
+    const Picture picture = Assets::guiPicture(name);
+    Rect topmost;
+    stage().root().forEachVisible([&](Node& node) {
+        if (const auto* image = dynamic_cast<Image*>(&node); image && image->picture == picture && !seenPart(node).empty()) {
+            topmost = seenPart(node);
+        }
+    });
+    if (topmost.empty()) {
+        throw DriveError(fmt::format("the picture {} is not to be seen", name));
+    }
+    tap(topmost.centre());
 }
 
 void Driver::twoFingerTap(Point at) {

@@ -57,6 +57,8 @@ public:
     /// A frame passes with the finger down, and one more after it has lifted.
     void tap(Point at);
     void tapText(std::string_view text);
+    /// The topmost visible GUI picture of that name.
+    void tapPicture(std::string_view name);
     void twoFingerTap(Point at);
     void drag(Point from, Point to, int frames);
     /// Held for one frame.

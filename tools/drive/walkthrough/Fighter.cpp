@@ -2,16 +2,14 @@
 
 #include "code/battle/Battle.h"
 #include "code/battle/BattleHud.h"
-#include "code/battle/Commands.h"
+#include "code/battle/TargetOffer.h"
 #include "code/data/Casting.h"
 #include "code/data/GameData.h"
 #include "code/data/Item.h"
-#include "code/gui/widgets/Director.h"
 #include "platform/runtime/Log.h"
+#include "tools/drive/BattlePlayer.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/walkthrough/Reader.h"
-
-#include <utility>
 
 namespace nl {
 namespace {
@@ -20,18 +18,22 @@ constexpr int MAX_TURNS = 400;
 /// Below this share of their willpower, a member is worth a turn's care.
 constexpr double FLAGGING = 0.4;
 
-/// The wheel's buttons that cast something, with what they cast.
-std::vector<std::pair<std::string, Skill>> skillsOf(const Stats& member) {
-    std::vector<std::pair<std::string, Skill>> skills;
+std::vector<Skill> skillsOf(const Stats& member) {
+    std::vector<Skill> skills;
     if (const auto summon = Item::toSummonSkill(member.equip[Slot::MIND])) {
-        skills.emplace_back("summon", *summon);
+        skills.push_back(*summon);
     }
     for (std::size_t slot = Slot::MEMENTO; slot < Slot::COUNT; ++slot) {
         if (const Item* memento = Item::find(member.equip[slot])) {
-            skills.emplace_back(fmt::format("memento{}", slot - Slot::MEMENTO), *memento->skillsIn(slot).front());
+            skills.push_back(*memento->skillsIn(slot).front());
         }
     }
     return skills;
+}
+
+std::string nameOf(const StatsPtr& combatant) {
+    const auto foe = std::ranges::find(Arena::foes, combatant);
+    return foe != Arena::foes.end() ? fmt::format("foe{}", foe - Arena::foes.begin()) : combatant->characterID();
 }
 
 /// Roughly, in whole gauges moved the right way. Rousing a foe counts a little, since a listless one cannot be reached.
@@ -59,6 +61,26 @@ double worthOnSide(const Skill& skill, const Stats& user, std::vector<StatsPtr> 
     return sum;
 }
 
+Tactic whatHelpsMost(const StatsPtr& user) {
+    Tactic best{.action = "wait"};
+    double highest = 0;
+    for (const Skill& skill : skillsOf(*user)) {
+        const auto consider = [&](const std::string& target, double value) {
+            if (value > highest) {
+                best = {.action = skill.type == Skill::PHYSICAL ? "summon" : skill.id, .target = target};
+                highest = value;
+            }
+        };
+        const TargetOffer offer(skill, user);
+        for (const StatsPtr& target : offer.singles) {
+            consider(nameOf(target), worth(skill, *user, *target, 1));
+        }
+        consider("party", offer.wholeParty ? worthOnSide(skill, *user, GameData::allies()) : 0);
+        consider("foes", offer.allFoes ? worthOnSide(skill, *user, Arena::foes) : 0);
+    }
+    return best;
+}
+
 void logStandings() {
     for (const auto& box : Battle::SELF->gui().boxes()) {
         const Stats& who = *box->stats();
@@ -69,17 +91,13 @@ void logStandings() {
 
 } // namespace
 
-bool Fighter::mustChoose() {
-    return Director::SELF->panel == Battle::SELF && Battle::SELF->com;
-}
-
 void Fighter::fight() {
     reader_.readOn();
-    if (!mustChoose()) {
+    if (!BattlePlayer::isPlayersTurn()) {
         throw DriveError("there is no battle to fight");
     }
     const auto battle = Battle::SELF;
-    for (int turn = 0; mustChoose() && Battle::SELF == battle; ++turn) {
+    for (int turn = 0; BattlePlayer::isPlayersTurn() && Battle::SELF == battle; ++turn) {
         if (turn == MAX_TURNS) {
             throw DriveError("the battle never ends");
         }
@@ -91,102 +109,24 @@ void Fighter::fight() {
     }
 }
 
-void Fighter::takeTurn(const Tactic& order) {
-    reader_.readOn();
-    for (int turn = 0; mustChoose() && turn < MAX_TURNS; ++turn) {
-        if (Battle::actor->characterID() == order.member) {
-            perform(chosenBy(order));
-            return;
-        }
-        playTurn();
-    }
-    throw DriveError(order.member + "'s turn never came");
-}
-
 void Fighter::playTurn() {
-    const auto order = std::ranges::find_if(tactics, [](const Tactic& tactic) { return tactic.appliesTo(Battle::actor); });
-    perform(order != tactics.end() ? chosenBy(*order) : bestChoice());
-}
-
-Fighter::Choice Fighter::chosenBy(const Tactic& order) {
-    if (order.action == "wait" || order.action == "potion") {
-        return {.button = order.action};
-    }
-    for (const auto& [button, skill] : skillsOf(*Battle::actor)) {
-        if (button != order.action && skill.id != order.action) {
-            continue;
-        }
-        if (order.target == "party" || order.target == "foes") {
-            return {.button = button, .side = order.target == "party" ? Commands::ALL_PARTY : Commands::ALL_FOES};
-        }
-        return {.button = button, .target = Tactic::combatant(order.target, Battle::actor)};
-    }
-    throw DriveError(fmt::format("{} has no {}", order.member, order.action));
-}
-
-Fighter::Choice Fighter::bestChoice() {
-    const Stats& user = *Battle::actor;
-    Choice best;
-    double highest = 0;
-    const auto consider = [&](const Choice& choice, double value) {
-        if (value > highest) {
-            best = choice;
-            highest = value;
-        }
-    };
-    for (const auto& [button, skill] : skillsOf(user)) {
-        const TargetOffer offer(skill, Battle::actor);
-        for (const StatsPtr& target : offer.singles) {
-            consider({.button = button, .target = target}, worth(skill, user, *target, 1));
-        }
-        consider({.button = button, .side = Commands::ALL_PARTY},
-                 offer.wholeParty ? worthOnSide(skill, user, GameData::allies()) : 0);
-        consider({.button = button, .side = Commands::ALL_FOES},
-                 offer.allFoes ? worthOnSide(skill, user, Arena::foes) : 0);
-    }
-    return best;
-}
-
-void Fighter::perform(const Choice& choice) {
+    const StatsPtr actor = Battle::actor;
+    const auto standing = std::ranges::find_if(tactics, [&](const Tactic& tactic) { return tactic.appliesTo(actor); });
+    const Tactic order = standing != tactics.end() ? *standing : whatHelpsMost(actor);
     logStandings();
-    Log::debug("{} chooses {}", Battle::actor->name(), choice.button);
-    const auto wheel = Battle::SELF->com;
-    if (choice.button == "potion") {
-        const auto& bottles = GameData::inventory->potions;
-        press("potions");
-        press(fmt::format("potion_{}", std::ranges::find_if_not(bottles, &std::string::empty) - bottles.begin()));
-    } else {
-        press(choice.button);
-    }
+    Log::debug("{}: {} {}", actor->name(), order.action, order.target);
+
+    BattlePlayer player(driver_);
+    player.choose(order.action);
     if (Battle::SELF->conv) {
-        // A tutorial has cut in; the wheel is where it was once that is over.
+        // A tutorial has cut in; the wheel is still there when it is over.
         reader_.readOn();
-        press(choice.button);
+        player.choose(order.action);
     }
-    if (choice.target) {
-        driver_.tap(Battle::SELF->gui().boxOf(*choice.target)->area().centre());
-    } else if (!choice.side.empty()) {
-        tapButton(choice.side);
-    }
-    if (Battle::SELF->com == wheel) {
-        throw DriveError("the wheel does not take " + choice.button + " on that target");
+    if (!order.target.empty()) {
+        player.aimAt(order.target == "self" ? actor->characterID() : order.target);
     }
     reader_.readOn();
-}
-
-void Fighter::press(std::string_view button) {
-    if (Battle::SELF->com->selname() != button) {
-        tapButton(button);
-    }
-    tapButton(button);
-}
-
-void Fighter::tapButton(std::string_view button) {
-    const auto area = Battle::SELF->com->region(button);
-    if (!area) {
-        throw DriveError(fmt::format("the wheel has no button {}", button));
-    }
-    driver_.tap(area->centre());
 }
 
 } // namespace nl

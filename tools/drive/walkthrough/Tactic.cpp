@@ -1,8 +1,9 @@
 #include "tools/drive/walkthrough/Tactic.h"
 
-#include "code/data/Arena.h"
-#include "code/data/GameData.h"
+#include "tools/drive/BattlePlayer.h"
 #include "tools/drive/Driver.h"
+
+#include <map>
 
 namespace nl {
 namespace {
@@ -28,25 +29,10 @@ double measured(const Stats& combatant, const std::string& measure) {
 
 bool Tactic::appliesTo(const StatsPtr& actor) const {
     return actor->characterID() == member && std::ranges::all_of(tests, [&](const Test& test) {
-               const double actual = measured(*combatant(test.subject, actor), test.measure);
+               const double actual = measured(test.subject == "self" ? *actor : *BattlePlayer::combatant(test.subject), test.measure);
                return test.comparison == '<' ? actual < test.value
                                              : test.comparison == '>' ? actual > test.value : actual == test.value;
            });
-}
-
-StatsPtr Tactic::combatant(const std::string& name, const StatsPtr& actor) {
-    if (name == "self") {
-        return actor;
-    }
-    if (GameData::inParty(name)) {
-        return GameData::record(name);
-    }
-    for (const StatsPtr& foe : Arena::foes) {
-        if (foe->alive() && (name == "foe" || foe->name().ends_with(name))) {
-            return foe;
-        }
-    }
-    throw DriveError("nobody in this battle is called " + name);
 }
 
 } // namespace nl

@@ -10,7 +10,7 @@ namespace nl {
 /// A standing order for one party member in a battle: "corvin PEACE party when self.e > 50".
 struct Tactic {
     struct Test {
-        /// "self", "foe" (the first one left) or a member's id.
+        /// "self", or a combatant as `BattlePlayer` names them.
         std::string subject;
         /// "hp" and "e" in percent, "rune0" to "rune2", "moods" or "turns" (that a foe has taken).
         std::string measure;
@@ -19,16 +19,13 @@ struct Tactic {
     };
 
     std::string member;
-    /// A memento's skill by its id, "summon", "potion" or "wait".
+    /// A memento's skill by its id, "summon" or "wait".
     std::string action;
-    /// "party", "foes", or one combatant: as a test's subject, or by a foe's name.
+    /// "party", "foes", or one combatant.
     std::string target;
     std::vector<Test> tests;
 
     bool appliesTo(const StatsPtr& actor) const;
-
-    /// Throws `DriveError` when there is nobody of that name.
-    static StatsPtr combatant(const std::string& name, const StatsPtr& actor);
 };
 
 } // namespace nl

@@ -6,9 +6,9 @@
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
 #include "code/field/Field.h"
-#include "code/field/Loot.h"
 #include "code/field/Trigger.h"
 #include "code/gui/widgets/Director.h"
+#include "tools/drive/BattlePlayer.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/walkthrough/Fighter.h"
 #include "tools/drive/walkthrough/Reader.h"
@@ -47,9 +47,8 @@ bool blocksOrTurnsBack(const FieldObject& thing) {
 
 bool answersTo(const FieldObject& thing, const std::string& name) {
     const auto talk = Field::episode->findConv(thing.conv);
-    const auto* chest = dynamic_cast<const Loot*>(&thing);
     return thing.id == name || thing.name == name || thing.className() == name || thing.isFigureOf(name) ||
-           (talk && talk->name == name) || (chest != nullptr && chest->item == name) ||
+           (talk && talk->name == name) ||
            fmt::format("{} {}", thing.coords.x, thing.coords.y) == name;
 }
 
@@ -109,7 +108,7 @@ void Walker::use(const std::shared_ptr<FieldObject>& thing) {
 
 void Walker::carryOn() {
     reader_.readOn();
-    while (Fighter::mustChoose() && !Battle::PLOT_MODE) {
+    while (BattlePlayer::isPlayersTurn() && !Battle::PLOT_MODE) {
         fighter_.fight();
     }
 }

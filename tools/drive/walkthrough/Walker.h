@@ -28,7 +28,7 @@ public:
     /// Reads on, and fights any battle that no script started.
     void carryOn();
 
-    /// The thing of this room with that id, name, kind, character, item or conversation's name, or at "X Y".
+    /// The thing of this room with that id, name, kind, character or conversation's name, or at "X Y".
     static std::shared_ptr<FieldObject> thingCalled(const std::string& name);
 
 private:

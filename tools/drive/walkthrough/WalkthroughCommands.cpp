@@ -7,6 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/walkthrough/Errands.h"
 #include "tools/drive/walkthrough/Walkthrough.h"
 
 #include <array>
@@ -83,16 +84,33 @@ void hunt(ScriptLine& line) {
     }
 }
 
-Tactic readOrder(ScriptLine& line) {
-    Tactic order{.member = line.word(), .action = line.word()};
-    if (order.action != "wait" && order.action != "potion") {
-        order.target = line.word();
-    }
-    return order;
+void solve(ScriptLine& line) {
+    const std::string species = line.word();
+    Walker& party = walker(line);
+    party.use(Walker::thingCalled(species));
+    Errands(line.driver).solvePoem(species);
+    line.player.reader.readOn();
+}
+
+void equip(ScriptLine& line) {
+    const std::string member = line.word();
+    const int slot = line.integer();
+    walker(line);
+    Errands(line.driver).equip(member, slot, line.word());
+    line.player.walker.carryOn();
+}
+
+void chat(ScriptLine& line) {
+    walker(line);
+    Errands(line.driver).chat(line.atEnd() ? 0 : line.integer());
+    line.player.walker.carryOn();
 }
 
 void addTactic(ScriptLine& line) {
-    Tactic tactic = readOrder(line);
+    Tactic tactic{.member = line.word(), .action = line.word()};
+    if (tactic.action != "wait") {
+        tactic.target = line.word();
+    }
     while (!line.atEnd()) {
         const std::string joiner = line.word();
         const auto path = split(line.word(), '.');
@@ -138,7 +156,9 @@ constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"open-chests", openChests},
     {"touch-crystal", touchCrystal},
     {"hunt", hunt},
-    {"cast", [](ScriptLine& line) { line.player.fighter.takeTurn(readOrder(line)); }},
+    {"solve", solve},
+    {"equip", equip},
+    {"chat", chat},
     {"tactic", addTactic},
     {"fight", fight},
     {"expect", expect},
