@@ -38,7 +38,8 @@ TEST_F(ScriptCommands, LockedMementosPushTheOthersAlong) {
     talk("gifts");
     EXPECT_THAT(equip, ElementsAre("", "", "PUPPYSHIRT", "HCVNMEM1", "HCVNMEM2", "ROHOPH"));
     EXPECT_EQ(variable("corvin_LOCKS"), "001110");
-    EXPECT_THAT(GameData::inventory->items, ElementsAre(Inventory::Stack{"MHELPMEM", 1}, Inventory::Stack{"DOGGLES", 1}));
+    EXPECT_THAT(GameData::inventory->items,
+                ElementsAre(Inventory::Stack{"MHELPMEM", 1}, Inventory::Stack{"DOGGLES", 1}));
 
     talk("reset");
     EXPECT_THAT(equip, ElementsAre("", "", "PUPPYSHIRT", "HCVNMEM4", "DOGGLES", "MHELPMEM"));
@@ -89,10 +90,11 @@ TEST_P(AScene, EndsAlikeHoweverItIsRead) {
     home.put(R"(<NPC id="dad" X="3" Y="3" type="enki"/><Waypoint id="near" X="9" Y="10" dir="2"/>)");
     world.room("away", {3, 3}).put(R"(<Waypoint id="there" X="4" Y="5"/><Waypoint id="aside" X="8" Y="5"/>)");
     world.encounters("one", "1_2");
-    world.conv("scene", say("Father!", "corvin_1_1_0_L") + run("MOVETO enki near;PATH PC NSw") + say("Here.", "enki_0_0_0_R") +
-                            run("JOIN enki;WAIT 1") + run("GIVEITEM MONSTER") + run("WARP there SLOW") +
-                            run("SPAWN deugan 1 aside;SPAWN ITEM SYLVAM aside;MOVEITEM SYLVAM N;TIP CHAT") + say("Look!") +
-                            run("BATTLE one battle1") + say("Calm.") + run("PATH PC EE;VAR DONE yes;MUSIC well INSTANT"));
+    world.conv("scene",
+               say("Father!", "corvin_1_1_0_L") + run("MOVETO enki near;PATH PC NSw") + say("Here.", "enki_0_0_0_R") +
+                   run("JOIN enki;WAIT 1") + run("GIVEITEM MONSTER") + run("WARP there SLOW") +
+                   run("SPAWN deugan 1 aside;SPAWN ITEM SYLVAM aside;MOVEITEM SYLVAM N;TIP CHAT") + say("Look!") +
+                   run("BATTLE one battle1") + say("Calm.") + run("PATH PC EE;VAR DONE yes;MUSIC well INSTANT"));
     start();
     talk("scene");
     readAtPace();
@@ -102,7 +104,8 @@ TEST_P(AScene, EndsAlikeHoweverItIsRead) {
     EXPECT_EQ(leaderTile(), (Tile{6, 5}));
     EXPECT_EQ(Field::room->find("SYLVAM")->coords, (Tile{8, 4}));
     EXPECT_THAT(GameData::party, ElementsAre("corvin", "enki"));
-    EXPECT_THAT(GameData::inventory->items, ElementsAre(Inventory::Stack{"MONSTER", 1}, Inventory::Stack{"LEAFISH", 1}));
+    EXPECT_THAT(GameData::inventory->items,
+                ElementsAre(Inventory::Stack{"MONSTER", 1}, Inventory::Stack{"LEAFISH", 1}));
     EXPECT_EQ(Audio::currentMusic, "well");
     EXPECT_EQ(Field::frozen, 0);
     EXPECT_THAT(warnings, testing::IsEmpty());

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST_F(Runner, GoesDownAndAlongButNeverBack) {
     world.conv("walk", run("VAR A 1") + when("VAR A = 2", say("no")) + when("VAR A = 1", "") + say("one") +
                            say("", "enki_0_1_0_L") +
-                           node("//Heading", 0, "", say("%two") + when("VAR A = 1", say("?:three")) + say("no")) + say("no"));
+                           node("//Heading", 0, "", say("%two") + when("VAR A = 1", say("?:three")) + say("no")) +
+                           say("no"));
     start();
     EXPECT_THAT(linesOf("walk"), ElementsAre("one", "two", "three"));
     EXPECT_THAT(warnings, testing::IsEmpty());
@@ -91,8 +92,9 @@ TEST_F(Runner, BalloonsStayOnASmallScreenWhereverTheSpeakerStands) {
         Field::room->findPerson("enki")->reposition(tile);
         for (const char* name : {"hello", "nobody"}) {
             talk(name);
-            const Rect drawn = Field::SELF->conv->display->screenBounds();
-            EXPECT_EQ(drawn.united({0, 0, Screen::W, Screen::H + 8}), (Rect{0, 0, Screen::W, Screen::H + 8})) << tile;
+            const Node& balloon = *Field::SELF->conv->display->children().front();
+            const Rect box{balloon.x, balloon.y, balloon.width(), Balloon::HEIGHT};
+            EXPECT_TRUE(box.intersected({0, 0, Screen::W, Screen::H}) == box) << tile;
         }
     }
     EXPECT_THAT(warnings, testing::IsEmpty());

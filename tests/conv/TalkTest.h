@@ -18,7 +18,9 @@ protected:
                            speaker, children);
     }
 
-    static std::string say(std::string_view words, std::string_view speaker = "") { return node(words, 0, speaker, ""); }
+    static std::string say(std::string_view words, std::string_view speaker = "") {
+        return node(words, 0, speaker, "");
+    }
     static std::string when(std::string_view test, std::string_view children) { return node(test, 1, "", children); }
     /// Commands, with ";" between them.
     static std::string run(std::string_view commands, std::string_view speaker = "") {

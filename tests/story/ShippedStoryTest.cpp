@@ -44,10 +44,10 @@ protected:
         std::set<std::tuple<const Room*, int, int>> tiles;
         for (const Routes::Spot start : starts) {
             if (!tiles.contains({start.room, start.tile.x, start.tile.y})) {
-                routes.find(start, [&](Routes::Spot spot) { 
- tiles.emplace(spot.room, spot.tile.x, spot.tile.y);
- return false;
- });
+                routes.find(start, [&](Routes::Spot spot) {
+                    tiles.emplace(spot.room, spot.tile.x, spot.tile.y);
+                    return false;
+                });
             }
         }
         return tiles;
@@ -77,7 +77,8 @@ TEST_P(EachEpisode, HasOneStartAndNothingOutOfReach) {
             const auto reached = [&](Tile offset) {
                 return tiles.contains({room.get(), thing->coords.x + offset.x, thing->coords.y + offset.y});
             };
-            const bool mustBeMet = thing->episodeSpecific() && thing->solid() && thing->className() != "NPC" && thing->mass.x > 0;
+            const bool mustBeMet =
+                thing->episodeSpecific() && thing->solid() && thing->className() != "NPC" && thing->mass.x > 0;
             EXPECT_TRUE(!mustBeMet || reached({0, 1}) || reached({0, -1}) || reached({1, 0}) || reached({-1, 0}))
                 << thing->className() << " at " << thing->coords << " in " << room->name;
         }
@@ -115,6 +116,14 @@ TEST_F(ShippedStory, UsesEveryRoomAndAllThatTheEncyclopaediaLists) {
     EXPECT_THAT(check.used["thing"], testing::SizeIs(14));
 }
 
+/// A road may run on to the edge beyond an exit to the world map, which nobody gets past.
+bool liesBehindExit(const Room& room, Tile tile, Facing outward) {
+    return std::ranges::any_of(room.things, [&](const auto& thing) {
+        return thing->className() == "WorldMapTrans" &&
+               (thing->coords == tile || signOf(tile - thing->coords) == stepOf(outward));
+    });
+}
+
 TEST_F(ShippedStory, WalkableEdgesMeetTheirNeighboursAndCornersAreSolid) {
     ASSERT_TRUE(Field::loadEpisode(Episode::PREVIEW));
     for (const auto& room : Field::world->allRooms()) {
@@ -133,7 +142,8 @@ TEST_F(ShippedStory, WalkableEdgesMeetTheirNeighboursAndCornersAreSolid) {
                 if (open(room.get(), tile) && !room->withinBounds(next.x, next.y)) {
                     const auto beyond = room->area->getRoomAt(room->x + stepOf(way).x, room->y + stepOf(way).y);
                     const bool matched = open(beyond.get(), {(next.x + size.x) % size.x, (next.y + size.y) % size.y});
-                    EXPECT_TRUE(matched && ++edges == 1) << tile << " in " << room->name;
+                    EXPECT_TRUE((matched || liesBehindExit(*room, tile, way)) && ++edges == 1)
+                        << tile << " in " << room->name;
                 }
             }
         }

@@ -128,7 +128,8 @@ void Driver::tapPicture(std::string_view name) {
     const Picture picture = Assets::guiPicture(name);
     Rect topmost;
     stage().root().forEachVisible([&](Node& node) {
-        if (const auto* image = dynamic_cast<Image*>(&node); image && image->picture == picture && !seenPart(node).empty()) {
+        if (const auto* image = dynamic_cast<Image*>(&node);
+            image && image->picture == picture && !seenPart(node).empty()) {
             topmost = seenPart(node);
         }
     });

@@ -29,9 +29,11 @@ double measured(const Stats& combatant, const std::string& measure) {
 
 bool Tactic::appliesTo(const StatsPtr& actor) const {
     return actor->characterID() == member && std::ranges::all_of(tests, [&](const Test& test) {
-               const double actual = measured(test.subject == "self" ? *actor : *BattlePlayer::combatant(test.subject), test.measure);
-               return test.comparison == '<' ? actual < test.value
-                                             : test.comparison == '>' ? actual > test.value : actual == test.value;
+               const double actual =
+                   measured(test.subject == "self" ? *actor : *BattlePlayer::combatant(test.subject), test.measure);
+               return test.comparison == '<'   ? actual < test.value
+                      : test.comparison == '>' ? actual > test.value
+                                               : actual == test.value;
            });
 }
 

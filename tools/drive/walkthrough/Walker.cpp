@@ -48,8 +48,7 @@ bool blocksOrTurnsBack(const FieldObject& thing) {
 bool answersTo(const FieldObject& thing, const std::string& name) {
     const auto talk = Field::episode->findConv(thing.conv);
     return thing.id == name || thing.name == name || thing.className() == name || thing.isFigureOf(name) ||
-           (talk && talk->name == name) ||
-           fmt::format("{} {}", thing.coords.x, thing.coords.y) == name;
+           (talk && talk->name == name) || fmt::format("{} {}", thing.coords.x, thing.coords.y) == name;
 }
 
 /// The way to face from `spot` to act on the thing. One that can be walked over is reached with a last step towards it.
@@ -139,7 +138,8 @@ void Walker::travel(const Goal& goal) {
             return;
         }
     }
-    throw DriveError(fmt::format("no way leads there from {}, {} in {}", here().tile.x, here().tile.y, Field::room->name));
+    throw DriveError(
+        fmt::format("no way leads there from {}, {} in {}", here().tile.x, here().tile.y, Field::room->name));
 }
 
 void Walker::requireFreedom() {

@@ -54,7 +54,8 @@ void useEvery(ScriptLine& line, const Wanted& wanted) {
     Walker& party = walker(line);
     int used = 0;
     for (const auto& thing : std::vector(Field::room->things)) {
-        if (const auto* match = dynamic_cast<const Kind*>(thing.get()); match && match->appearsNow() && wanted(*match)) {
+        if (const auto* match = dynamic_cast<const Kind*>(thing.get());
+            match && match->appearsNow() && wanted(*match)) {
             party.use(thing);
             party.carryOn();
             ++used;
