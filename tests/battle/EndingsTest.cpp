@@ -142,7 +142,7 @@ TEST_F(Endings, PuppetsThatLackAnimationsOrEventsStillSeeItThrough) {
     EXPECT_THAT(skillsUsed(), ElementsAre("mute uses Spook on statue", "stammerer uses Spook on statue"));
     nearlyCalm();
     player().cast("SPELLBLS", "foes");
-    play("until-screen Field");
+    EXPECT_TRUE(game().waitFor([] { return !Battle::BATTLE_MODE; }));
     EXPECT_THAT(warnings, Contains(R"(The puppet statue has no animation "stepto")"));
     EXPECT_THAT(warnings, Contains(R"(The puppet mute did not raise "execute")"));
     EXPECT_THAT(warnings, Contains(R"(The puppet stammerer did not raise "endturn")"));

@@ -21,7 +21,7 @@ TEST_F(Turns, ARoundIsDrawnInOrderOfExcitement) {
 
     player().untilTurn();
     EXPECT_FALSE(game().shows("Round"));
-    EXPECT_EQ(battle().life().modelOf(member("deugan")).x, 360 - BattleScene::STEP_DISTANCE);
+    EXPECT_EQ(battle().life().modelOf(member("deugan")).x, 384 - BattleScene::STEP_DISTANCE);
 }
 
 TEST_F(Turns, ATimedReactionStrengthensASummon) {
