@@ -273,6 +273,9 @@ void Battle::talk(std::string_view convName) {
 void Battle::endConversation() {
     if (conv) {
         keepUntilFrameEnd(std::exchange(conv, nullptr));
+        // Its commands may have changed the party.
+        life_->populate(GameData::allies(), foes);
+        redrawGUI();
         for (const auto& model : models()) {
             model->returnToIdle();
         }

@@ -62,8 +62,9 @@ void BattleScene::populate(const std::vector<StatsPtr>& party, const std::vector
 void BattleScene::line(const std::vector<StatsPtr>& side, bool areFoes) {
     for (std::size_t place = 0; place < side.size(); ++place) {
         const Point home = homeOf(place, side.size(), areFoes);
-        positions_[side[place].get()] = home;
-        models_.push_back(make<Model>(side[place], home.x, home.y, areFoes, areFoes ? Model::Choice("idle") : 0));
+        if (positions_.try_emplace(side[place].get(), home).second) {
+            models_.push_back(make<Model>(side[place], home.x, home.y, areFoes, areFoes ? Model::Choice("idle") : 0));
+        }
     }
 }
 

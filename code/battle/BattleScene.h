@@ -15,7 +15,7 @@ public:
     /// How far the acting party member steps towards the foes.
     static constexpr int STEP_DISTANCE = 32;
 
-    /// Stands the party on the right and the foes on the left.
+    /// Stands the party on the right and the foes on the left. Whoever stands already stays.
     void populate(const std::vector<StatsPtr>& party, const std::vector<StatsPtr>& foes);
 
     /// One for each combatant: the party's, then the foes'.

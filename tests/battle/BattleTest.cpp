@@ -76,7 +76,8 @@ void BattleTest::untilExecuted() {
 
 std::vector<std::string> BattleTest::skillsUsed() const {
     std::vector<std::string> uses;
-    std::ranges::copy_if(log, std::back_inserter(uses), [](const std::string& line) { return line.find(" uses ") != line.npos; });
+    std::ranges::copy_if(log, std::back_inserter(uses),
+                         [](const std::string& line) { return line.find(" uses ") != line.npos; });
     return uses;
 }
 

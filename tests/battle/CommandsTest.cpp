@@ -1,5 +1,5 @@
-#include "code/battle/BattleHud.h"
 #include "code/battle/Commands.h"
+#include "code/battle/BattleHud.h"
 #include "code/battle/PotencyEmote.h"
 #include "code/gui/story/Tip.h"
 #include "tests/battle/BattleTest.h"
@@ -13,7 +13,8 @@ class Wheel : public BattleTest {
 protected:
     static std::vector<std::string> buttons() {
         std::vector<std::string> offered;
-        for (const char* name : {"summon", "memento0", "memento1", "memento2", "potions", "wait", "menu", "ALLP", "ALLF"}) {
+        for (const char* name :
+             {"summon", "memento0", "memento1", "memento2", "potions", "wait", "menu", "ALLP", "ALLF"}) {
             if (battle().com->region(name)) {
                 offered.emplace_back(name);
             }
@@ -53,14 +54,10 @@ TEST_F(Wheel, EachTargetTypeOffersItsOwn) {
     member("enki").hp = 0;
     Battle::foes[1]->hp = Battle::foes[1]->maxhp;
     const std::pair<const char*, const char*> cases[] = {
-        {"RELAX", "Corvin "},
-        {"SPELLBLS", "Gruul foes"},
-        {"YEARN", "Gruul "},
-        {"HEAL", "Corvin Deugan party "},
-        {"HELP", "Deugan Enki "},
-        {"FRET", "Gruul Corvin Deugan party foes"},
-        {"INVSLEEP", "party foes"},
-        {"VERDVIT", "party "},
+        {"RELAX", "Corvin "},       {"SPELLBLS", "Gruul foes"},
+        {"YEARN", "Gruul "},        {"HEAL", "Corvin Deugan party "},
+        {"HELP", "Deugan Enki "},   {"FRET", "Gruul Corvin Deugan party foes"},
+        {"INVSLEEP", "party foes"}, {"VERDVIT", "party "},
     };
     for (const auto& [skill, expected] : cases) {
         const TargetOffer offer(*Skill::find(skill), GameData::record("corvin"));

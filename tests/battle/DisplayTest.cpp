@@ -15,7 +15,8 @@ TEST_F(Display, MarkersAppearHalfASecondApart) {
     const Effect effect{.damage = 12, .doesDamage = true, .statmod = {1, 0, -2}, .stfx = {Type::FEAR}};
     const Container::Children before = battle().life().children();
     battle().life().showMarkers(effect, member("corvin"));
-    const Container::Children markers(battle().life().children().begin() + std::ssize(before), battle().life().children().end());
+    const Container::Children markers(battle().life().children().begin() + std::ssize(before),
+                                      battle().life().children().end());
 
     std::vector<int> appeared;
     for (int frame = 0; frame < 170; ++frame, game().wait()) {

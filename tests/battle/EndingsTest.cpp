@@ -32,7 +32,8 @@ protected:
     StatsPtr brokenPuppet(const std::string& id, std::string_view animations, LifeType life) {
         mayMissAssets = true;
         writeFile(options.data / "episodes/xml" / (id + ".json"),
-                  fmt::format(R"({{"bones": [{{"name": "root"}}], "slots": [], "skins": {{}}, "animations": {{{}}}}})", animations));
+                  fmt::format(R"({{"bones": [{{"name": "root"}}], "slots": [], "skins": {{}}, "animations": {{{}}}}})",
+                              animations));
         return std::make_shared<Stats>(id, Type::FEAR, 60, "xxx", 50, life, CastRef{id});
     }
 };
@@ -126,11 +127,21 @@ TEST_F(Endings, MissingAndWordlessConversationsDoNotHoldTheBattle) {
     EXPECT_THAT(warnings, Contains(HasSubstr("named absent")));
 }
 
+TEST_F(Endings, AConversationMayChangeThePartyMidBattle) {
+    world.conv("relief", R"(<node mode="2" words="JOIN enki 0&#xA;LEAVE corvin"/>)");
+    Battle::comments = {"relief"};
+    fight({"PUP01"});
+    nearlyCalm();
+    play("cast SPELLBLS PUP01\n until-screen Field");
+}
+
 TEST_F(Endings, PuppetsThatLackAnimationsOrEventsStillSeeItThrough) {
     const StatsPtr statue = brokenPuppet("statue", R"("idle": {"duration": 1})", LifeType::ALIVE);
-    const StatsPtr mute = brokenPuppet("mute", R"("idle": {"duration": 1}, "spellcast": {"duration": 1})", LifeType::DEITY);
+    const StatsPtr mute =
+        brokenPuppet("mute", R"("idle": {"duration": 1}, "spellcast": {"duration": 1})", LifeType::DEITY);
     const StatsPtr stammerer = brokenPuppet("stammerer", R"("idle": {"duration": 1}, "spellcast": {"duration": 1,
-        "events": [[0.1, "execute"], [0.2, "execute"], [0.3, "endstep"]]})", LifeType::DEITY);
+        "events": [[0.1, "execute"], [0.2, "execute"], [0.3, "endstep"]]})",
+                                            LifeType::DEITY);
     mute->arsenal = stammerer->arsenal = foe("COCONOCT")->arsenal;
     enterField("corvin:0");
     statue->equip[Slot::MEMENTO] = "DOGGLES";

@@ -10,8 +10,7 @@
 namespace nl {
 namespace {
 
-constexpr int SHARDS = 12;
-constexpr int BATTLES_IN_A_SHARD = 17;
+constexpr int SHARDS = 18;
 /// After this many rounds the foes give in, so that a boss need not be calmed by luck.
 constexpr int ROUNDS = 3;
 
@@ -115,8 +114,7 @@ protected:
 };
 
 TEST_P(RandomBattles, NeverStall) {
-    for (int i = 0; i < BATTLES_IN_A_SHARD; ++i) {
-        const std::string& leader = opponents[i % opponents.size()];
+    for (const std::string& leader : opponents) {
         SCOPED_TRACE(leader);
         enterField("corvin:0");
         gatherParty();
