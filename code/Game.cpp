@@ -52,10 +52,7 @@ void Game::update() {
 void Game::finishLoading() {
     removeChildren();
     preloader_.reset();
-    // PENDING(effects): ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
-    if (!assets->fileOf("pfx").empty()) {
-        ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
-    }
+    ParticleEffect::DATABASE = assets->xml("pfx").value_or(XmlElement());
     const auto title = std::make_shared<TitleScreen>();
     setPanel(title);
     title->fadeyBits->setAlpha(0);
