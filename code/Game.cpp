@@ -6,6 +6,7 @@
 #include "code/gui/screens/EpisodeTrans.h"
 #include "code/gui/screens/GameOverScreen.h"
 #include "code/gui/screens/TitleScreen.h"
+#include "code/gui/menu/Menu.h"
 #include "code/gui/story/Tip.h"
 #include "code/gui/widgets/ColouredFlash.h"
 #include "code/gui/widgets/Glow.h"
@@ -83,7 +84,7 @@ void Game::showGameOver() {
 }
 
 void Game::showMenu() {
-    // PENDING(menu): the in-game menu
+    setPanel(std::make_shared<Menu>());
 }
 
 void Game::showEditor() {

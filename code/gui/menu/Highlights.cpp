@@ -1,21 +1,18 @@
 #include "code/conv/Highlights.h"
 
-#include "code/battle/Commands.h"
-#include "code/data/Arena.h"
+#include "code/data/Item.h"
+#include "code/gui/menu/StatusPage.h"
 
 namespace nl {
 
 std::optional<std::string> highlightedItem() {
-    // PENDING(menu): the id of StatusPage::itemOver, when there is one
-    return std::nullopt;
+    return StatusPage::itemOver ? std::optional(StatusPage::itemOver->id) : std::nullopt;
 }
 
 std::optional<std::string> highlightedSkill() {
-    if (Arena::BATTLE_MODE) {
-        return Commands::SKILL_OVER;
-    }
-    // PENDING(menu): the id of StatusPage::skillOver
-    return std::nullopt;
+    // PENDING(menu): during a battle the id of Commands::SKILL_OVER
+    const Skill* skill = StatusPage::skillOver;
+    return skill ? std::optional(skill->id) : std::nullopt;
 }
 
 } // namespace nl

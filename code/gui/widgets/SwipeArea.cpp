@@ -6,7 +6,6 @@
 namespace nl {
 namespace {
 
-constexpr double SCROLLBAR_WIDTH = 4;
 constexpr double FRICTION = 0.9;
 constexpr double SLOWEST_COAST = 0.05;
 

@@ -9,6 +9,8 @@ namespace nl {
 /// A clipped list that a finger drags up and down, and that coasts on if its owner forwards `update`.
 class SwipeArea : public Panel {
 public:
+    static constexpr double SCROLLBAR_WIDTH = 4;
+
     /// Where the primary list is scrolled to. It outlasts a redraw; an owner zeroes it for a new list.
     static inline double contY = 0;
 
@@ -20,6 +22,8 @@ public:
     /// A `secondary` list shares the screen with the primary one and leaves `contY` alone.
     explicit SwipeArea(const Rect& area, int padding = 3, bool secondary = false);
 
+    /// The part that shows, in the list's own space.
+    const Rect& window() const { return window_; }
     /// What scrolls: fill this, then call `setupScrollbar`.
     Container& content() { return *content_; }
     void setupScrollbar(double offset = 0, Rgb colour = MenuPalette::BOX_BASE);

@@ -1,0 +1,117 @@
+#include "code/gui/menu/Menu.h"
+
+#include "code/data/Arena.h"
+#include "code/gui/menu/MessageBar.h"
+#include "code/gui/menu/StatusPage.h"
+#include "code/gui/widgets/Director.h"
+#include "code/gui/widgets/MenuPalette.h"
+#include "code/gui/widgets/Screenshot.h"
+#include "code/utils/Assets.h"
+#include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
+#include "platform/display/Quad.h"
+
+namespace nl {
+namespace {
+
+constexpr double BAND_OPACITY = 0.3;
+
+std::shared_ptr<Screenshot> blurredScene() {
+    // PENDING(menu): toggleGUI
+    return std::make_shared<Screenshot>(true);
+}
+
+/// Baked into one picture, since nothing in it ever changes.
+std::shared_ptr<Image> makeBackdrop() {
+    const Rect screen{0, 0, Screen::W, Screen::H};
+    const auto layers = std::make_shared<Container>();
+    layers->add(blurredScene());
+    layers->add(Assets::guimg("menubg2", 0, 0, true))->setSize(std::ceil(screen.width), std::ceil(screen.height));
+
+    const auto aster = layers->add(Assets::guimg("asterBlurred"));
+    aster->blend = Blend::Screen;
+    aster->centrePivot();
+    aster->moveTo(screen.width / 2, MenuPage::TOP + MenuPage::pageHeight() / 2);
+
+    const double barTop = screen.height - MessageBar::HEIGHT;
+    layers->make<Quad>(0, 0, screen.width + 1, MenuPage::TOP, MenuPalette::BOX_BORDER, BAND_OPACITY);
+    layers->make<Quad>(0, barTop, screen.width + 1, MessageBar::HEIGHT + 1, MenuPalette::BOX_BORDER, BAND_OPACITY);
+    return std::make_shared<Image>(Picture::of(Director::SELF->stage().capture(*layers, screen)));
+}
+
+void returnToBattle(bool /*turnSpent*/) {
+    // PENDING(menu): the battle
+}
+
+} // namespace
+
+Menu::Menu() {
+    SELF = this;
+    Audio::sfx("open");
+    add(makeBackdrop());
+    messageBar_ = make<MessageBar>();
+    setPage(std::make_shared<StatusPage>());
+}
+
+Menu::~Menu() {
+    if (SELF == this) {
+        SELF = nullptr;
+    }
+}
+
+void Menu::msg(std::string_view text, std::shared_ptr<Node> icon) {
+    SELF->messageBar_->show(text, std::move(icon));
+}
+
+void Menu::setPage(std::shared_ptr<MenuPage> next) {
+    if (page_) {
+        page_->close();
+        remove(*page_);
+    }
+    page_ = add(std::move(next));
+    page_->redraw();
+}
+
+void Menu::exit() {
+    page_->close();
+    Audio::sfx("close");
+    if (Arena::BATTLE_MODE) {
+        returnToBattle(page_->spentTurn());
+    } else {
+        Director::SELF->setPanel(Director::FIELD);
+    }
+}
+
+void Menu::update() {
+    page_->update();
+}
+
+void Menu::tap(const Touch& touch) {
+    page_->tap(touch);
+}
+
+void Menu::touchDown(const Touch& touch) {
+    page_->touchDown(touch);
+}
+
+void Menu::touchUp(const Touch& touch) {
+    page_->touchUp(touch);
+}
+
+void Menu::touchMoved(const Touch& touch, Point by) {
+    page_->touchMoved(touch, by);
+}
+
+void Menu::keyDown(const KeyEvent& event) {
+    if (event.keyCode == KeyCode::ENTER || event.keyCode == KeyCode::MENU) {
+        exit();
+    } else {
+        page_->keyDown(event);
+    }
+}
+
+void Menu::back() {
+    page_->back();
+}
+
+} // namespace nl

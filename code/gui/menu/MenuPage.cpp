@@ -1,0 +1,91 @@
+#include "code/gui/menu/MenuPage.h"
+
+#include "code/gui/menu/Menu.h"
+#include "code/gui/menu/MessageBar.h"
+#include "code/gui/menu/StatusPage.h"
+#include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
+#include "platform/runtime/Strings.h"
+
+namespace nl {
+namespace {
+
+constexpr Point TITLE_AT{7, 4 - MenuPage::TOP};
+constexpr double TITLE_WIDTH = 300;
+constexpr Rgb TITLE_COLOUR = 0x7B6C5B;
+
+} // namespace
+
+MenuPage::MenuPage() {
+    y = TOP;
+    rewindList();
+}
+
+double MenuPage::pageHeight() {
+    return Screen::H - TOP - MessageBar::HEIGHT;
+}
+
+void MenuPage::returnToHub() {
+    Audio::sfx("close");
+    Menu::SELF->setPage(std::make_shared<StatusPage>());
+}
+
+void MenuPage::answerTap(std::string_view sound) {
+    Audio::sfx(sound);
+    redraw();
+}
+
+void MenuPage::startPage(std::string_view title) {
+    wipe();
+    lists_.clear();
+    Menu::msg();
+    make<Label>(toUpper(title), TITLE_AT.x, TITLE_AT.y, TITLE_WIDTH, TITLE_COLOUR, Label::FONT_TITLE);
+}
+
+SwipeArea& MenuPage::addList(const Rect& area, int padding, bool secondary) {
+    return *lists_.emplace_back(make<SwipeArea>(area, padding, secondary));
+}
+
+void MenuPage::finishList(SwipeArea& list, std::optional<double> scrollbarX) {
+    list.content().flatten();
+    list.setupScrollbar(scrollbarX.value_or(list.window().width - SwipeArea::SCROLLBAR_WIDTH));
+}
+
+void MenuPage::coastList() {
+    if (!lists_.empty()) {
+        lists_.front()->update();
+    }
+}
+
+void MenuPage::tap(const Touch& touch) {
+    if (!held_) {
+        TapPanel::tap(touch);
+    } else if (!held_->moved) {
+        act(held_->touchedRegion(touch));
+    }
+}
+
+void MenuPage::touchDown(const Touch& touch) {
+    held_.reset();
+    for (const auto& list : lists_) {
+        if (list->window().contains(touch.locationIn(*list))) {
+            held_ = list;
+            held_->touchDown(touch);
+        }
+    }
+}
+
+void MenuPage::touchMoved(const Touch& touch, Point by) {
+    if (held_) {
+        held_->touchMoved(touch, by);
+    }
+}
+
+void MenuPage::touchUp(const Touch& touch) {
+    if (held_) {
+        held_->touchUp(touch);
+        held_.reset();
+    }
+}
+
+} // namespace nl

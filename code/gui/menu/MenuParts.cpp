@@ -1,0 +1,47 @@
+#include "code/gui/menu/MenuParts.h"
+
+#include "code/battle/Model.h"
+#include "code/data/Bestiary.h"
+#include "code/data/Item.h"
+#include "code/gui/widgets/RoundedBox.h"
+#include "code/utils/Screen.h"
+
+namespace nl {
+
+Rgb sentimentColour(Sentiment sentiment) {
+    return sentiment == Sentiment::NONE ? MenuPalette::TEXT1 : Type::SENTIMENT_COLOURS[sentiment];
+}
+
+void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled, double darken) {
+    to.make<RoundedBox>(area.x, area.y, area.width, area.height, style.fill, style.border, 1, 1, filled, darken);
+}
+
+void addShade(Container& to, const Rect& area, Rgb colour, double opacity) {
+    to.make<RoundedBox>(area.x, area.y, area.width, area.height, colour, colour, 0, opacity);
+}
+
+std::shared_ptr<Label> addText(Container& to, std::string_view text, Point at, Label::Colours colours) {
+    return to.make<Label>(text, std::floor(at.x), std::floor(at.y), Screen::W, colours);
+}
+
+std::shared_ptr<Label> addTextEndingAt(Container& to, std::string_view text, Point end, Label::Colours colours) {
+    auto label = addText(to, text, end, colours);
+    label->x -= label->textWidth;
+    return label;
+}
+
+void addItemName(Container& to, std::string_view itemId, Point at, Rgb colour) {
+    addText(to, Item::displayName(itemId), at, {colour, sentimentColour(Item::find(itemId)->sentiment)});
+}
+
+void addMemberName(Container& to, const Stats& member, Point at, Rgb colour) {
+    addText(to, Type::markedGlyph(member.sentiment) + member.name(), at,
+            {colour, sentimentColour(member.sentiment)});
+}
+
+std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool flip) {
+    const StatsPtr species = Bestiary::totem(speciesId);
+    return species ? std::make_shared<Model>(species, at.x, at.y, flip, "idle") : nullptr;
+}
+
+} // namespace nl
