@@ -10,7 +10,7 @@ namespace nl {
 /// The id of the item that the status page highlights.
 std::optional<std::string> highlightedItem();
 
-/// The id of the skill whose tutorial plays in a battle; outside one, of the skill that the status page highlights.
+/// The id of the skill whose tutorial plays in a battle; elsewhere, of the skill that the status page highlights.
 std::optional<std::string> highlightedSkill();
 
 } // namespace nl

@@ -44,8 +44,8 @@ constexpr int PANE_PADDING = 12;
 constexpr Point FEET_FROM_CORNER{60, 70};
 
 std::string rowText(const Entry& entry, std::size_t number) {
-    const std::string name =
-        fmt::format("{}{}{}", Type::markedGlyph(entry.sentiment), entry.paragonSeen ? Type::PARAGON_GLYPH : "", entry.name);
+    const std::string name = fmt::format("{}{}{}", Type::markedGlyph(entry.sentiment),
+                                         entry.paragonSeen ? Type::PARAGON_GLYPH : "", entry.name);
     return fmt::format("{}{}. {}", number < 10 ? "  " : "", number, entry.seen ? name : "----");
 }
 
@@ -114,7 +114,8 @@ void EncyclopaediaPage::drawRows() {
         } else {
             addShade(list.content(), box);
         }
-        addText(list.content(), rowText(entry, i + 1), inset(box, ROW_TEXT), {style.text, sentimentColour(entry.sentiment)});
+        addText(list.content(), rowText(entry, i + 1), inset(box, ROW_TEXT),
+                {style.text, sentimentColour(entry.sentiment)});
         onTap(list.tapmap, fmt::format("sel_{}", i), box, [this, i] { select(i); });
     }
     finishList(list, 0);

@@ -1,6 +1,9 @@
 #include "code/conv/Highlights.h"
 
+#include "code/battle/Commands.h"
+#include "code/data/Arena.h"
 #include "code/data/Item.h"
+#include "code/gui/menu/Menu.h"
 #include "code/gui/menu/StatusPage.h"
 
 namespace nl {
@@ -10,7 +13,10 @@ std::optional<std::string> highlightedItem() {
 }
 
 std::optional<std::string> highlightedSkill() {
-    // PENDING(menu): during a battle the id of Commands::SKILL_OVER
+    // A menu that was opened from a battle has highlights of its own.
+    if (Arena::BATTLE_MODE && !Menu::SELF) {
+        return Commands::SKILL_OVER;
+    }
     const Skill* skill = StatusPage::skillOver;
     return skill ? std::optional(skill->id) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "code/gui/menu/Menu.h"
 
-#include "code/data/Arena.h"
+#include "code/battle/Battle.h"
+#include "code/battle/Commands.h"
 #include "code/gui/menu/MessageBar.h"
 #include "code/gui/menu/StatusPage.h"
 #include "code/gui/widgets/Director.h"
@@ -17,8 +18,13 @@ namespace {
 constexpr double BAND_OPACITY = 0.3;
 
 std::shared_ptr<Screenshot> blurredScene() {
-    // PENDING(menu): toggleGUI
-    return std::make_shared<Screenshot>(true);
+    if (!Battle::BATTLE_MODE) {
+        return std::make_shared<Screenshot>(true);
+    }
+    Battle::SELF->toggleGUI(false);
+    auto scene = std::make_shared<Screenshot>(true);
+    Battle::SELF->toggleGUI(true);
+    return scene;
 }
 
 /// Baked into one picture, since nothing in it ever changes.
@@ -39,8 +45,12 @@ std::shared_ptr<Image> makeBackdrop() {
     return std::make_shared<Image>(Picture::of(Director::SELF->stage().capture(*layers, screen)));
 }
 
-void returnToBattle(bool /*turnSpent*/) {
-    // PENDING(menu): the battle
+void returnToBattle(bool turnSpent) {
+    Director::SELF->setPanel(Battle::SELF);
+    if (turnSpent) {
+        Battle::SELF->com->close();
+        Battle::SELF->stepback();
+    }
 }
 
 } // namespace
@@ -75,7 +85,7 @@ void Menu::setPage(std::shared_ptr<MenuPage> next) {
 void Menu::exit() {
     page_->close();
     Audio::sfx("close");
-    if (Arena::BATTLE_MODE) {
+    if (Battle::BATTLE_MODE) {
         returnToBattle(page_->spentTurn());
     } else {
         Director::SELF->setPanel(Director::FIELD);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "code/gui/screens/TapPanel.h"
 #include "code/gui/widgets/SwipeArea.h"
+#include "code/gui/widgets/TapPanel.h"
 
 namespace nl {
 

@@ -35,8 +35,7 @@ void addItemName(Container& to, std::string_view itemId, Point at, Rgb colour) {
 }
 
 void addMemberName(Container& to, const Stats& member, Point at, Rgb colour) {
-    addText(to, Type::markedGlyph(member.sentiment) + member.name(), at,
-            {colour, sentimentColour(member.sentiment)});
+    addText(to, Type::markedGlyph(member.sentiment) + member.name(), at, {colour, sentimentColour(member.sentiment)});
 }
 
 std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool flip) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code/gui/screens/TapPanel.h"
+#include "code/gui/widgets/TapPanel.h"
 
 namespace nl {
 

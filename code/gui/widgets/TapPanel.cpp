@@ -1,4 +1,4 @@
-#include "code/gui/screens/TapPanel.h"
+#include "code/gui/widgets/TapPanel.h"
 
 #include "code/utils/Assets.h"
 #include "code/utils/Screen.h"
@@ -19,7 +19,11 @@ constexpr int LINE_SPACING = 2;
 } // namespace
 
 void TapPanel::tap(const Touch& touch) {
-    if (const auto region = regions_.touchedRegion(touch.locationIn(*this))) {
+    act(regions_.touchedRegion(touch.locationIn(*this)));
+}
+
+void TapPanel::act(const std::optional<std::string>& region) {
+    if (region) {
         const Action action = actions_.at(*region); // A copy, since it may redraw.
         action();
     }
@@ -32,7 +36,11 @@ void TapPanel::wipe() {
 }
 
 void TapPanel::onTap(const std::string& region, const Rect& area, Action action) {
-    regions_.addRegion(region, area);
+    onTap(regions_, region, area, std::move(action));
+}
+
+void TapPanel::onTap(TapMap& map, const std::string& region, const Rect& area, Action action) {
+    map.addRegion(region, area);
     actions_[region] = std::move(action);
 }
 
@@ -41,7 +49,7 @@ void TapPanel::addButton(const std::string& region, std::string_view image, Poin
 }
 
 void TapPanel::addBackButton(Action action) {
-    addButton("back", "bigBackButton", {Screen::W - BACK_BUTTON_INSET, Screen::H - BACK_BUTTON_INSET},
+    addButton("back", "bigBackButton", {Screen::W - BACK_BUTTON_INSET, Screen::H - BACK_BUTTON_INSET - y},
               std::move(action));
 }
 

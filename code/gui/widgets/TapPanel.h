@@ -21,9 +21,12 @@ protected:
     void wipe();
 
     void onTap(const std::string& region, const Rect& area, Action action);
+    /// For a region of another map, such as a scrolling list's. Hand what that map finds to `act`.
+    void onTap(TapMap& map, const std::string& region, const Rect& area, Action action);
+    void act(const std::optional<std::string>& region);
     /// A GUI image that is its own tap region.
     void addButton(const std::string& region, std::string_view image, Point at, Action action);
-    /// In the bottom-right corner.
+    /// In the screen's bottom-right corner.
     void addBackButton(Action action);
 
     /// The text as one block, centred across the screen.

@@ -1,0 +1,144 @@
+#include "code/data/Item.h"
+#include "tests/gui/MenuTest.h"
+
+namespace nl {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using MenuStatus = MenuTest;
+
+TEST_F(MenuStatus, BackGoesOutOneLevelAtATimeAndEnterLeavesFromAnywhere) {
+    start();
+    openMenu();
+    tapOn({"Corvin", "Mind"});
+    ASSERT_TRUE(shows("Remove"));
+    play("key BACK");
+    EXPECT_TRUE(shows("Attire"));
+    play("key BACK");
+    EXPECT_TRUE(shows("PARTY"));
+    play("key BACK");
+    EXPECT_EQ(Driver::screenName(), "Field");
+
+    play("wait 20");
+    openMenu();
+    play("tap-text Inventory\nkey BACK");
+    EXPECT_TRUE(shows("earthly poverty"));
+    play("key ENTER");
+    EXPECT_EQ(Driver::screenName(), "Field");
+}
+
+TEST_F(MenuStatus, RestoresThePartyOnlyOutsideABattle) {
+    start();
+    corvin().hp = 5;
+    openMenu();
+    EXPECT_EQ(corvin().hp, corvin().maxhp);
+    tapBack();
+
+    openMenuInBattle();
+    corvin().hp = 5;
+    tapOn({"Corvin"});
+    play("key ENTER");
+    EXPECT_EQ(corvin().hp, 5);
+    EXPECT_TRUE(BattlePlayer::isPlayersTurn());
+}
+
+TEST_F(MenuStatus, EquipsSwapsAndRemovesWhatFitsTheSlot) {
+    start();
+    give({"*GRUUL", "FLOWL", "PUP01", "SAPPHIRE"});
+    const Runes bare = corvin().runes;
+    openMenu();
+    tapOn({"Corvin", "Heart", "Gruul"});
+    EXPECT_FALSE(shows("PUP")) << "someone else's";
+    EXPECT_FALSE(shows("Sapphire")) << "no totem";
+    EXPECT_EQ(corvin().equip[Slot::HEART], "") << "the first tap only highlights";
+    EXPECT_EQ(figures().back()->type, "gruul");
+
+    tapOn({"Gruul"});
+    EXPECT_EQ(corvin().equip[Slot::HEART], "*GRUUL");
+    EXPECT_EQ(inventory().has("*GRUUL"), 0);
+    EXPECT_NE(corvin().runes, bare);
+
+    tapOn({"Heart", "Heart", "Flowl", "Flowl"});
+    EXPECT_EQ(corvin().equip[Slot::HEART], "FLOWL");
+    EXPECT_EQ(inventory().has("*GRUUL"), 1);
+
+    tapOn({"Heart", "Heart", "Remove"});
+    EXPECT_TRUE(shows("can be used to react to sentimancy"));
+    EXPECT_EQ(figures().size(), 1);
+    tapOn({"Remove"});
+    EXPECT_EQ(corvin().equip[Slot::HEART], "");
+    EXPECT_EQ(inventory().has("FLOWL"), 1);
+}
+
+TEST_F(MenuStatus, SwappingLikeForLikeLosesNothingFromAFullStack) {
+    start();
+    corvin().equip[Slot::MIND] = "FLOWL";
+    inventory().acquire("FLOWL", Inventory::LIMIT);
+    openMenu();
+    tapOn({"Corvin", "Mind", "Mind", "Flowl", "Flowl"});
+    EXPECT_TRUE(heard("confirm"));
+    EXPECT_EQ(inventory().has("FLOWL"), Inventory::LIMIT);
+}
+
+TEST_F(MenuStatus, ALockedSlotNeverOpensItsList) {
+    const struct {
+        FlagValue locks;
+        std::string_view slot;
+        bool locked;
+    } cases[]{{{}, "Attire", true},   {{}, "Mind", false},     {"10", "Mind", true},
+              {"10", "Heart", false}, {"10", "Attire", false}, {"00X", "Attire", false}};
+    start();
+    openMenu();
+    for (const auto& [locks, slot, locked] : cases) {
+        SCOPED_TRACE(locks.text() + std::string(slot));
+        GameData::cleared.set("deugan_LOCKS", locks);
+        tapOn({"Deugan", slot, slot});
+        EXPECT_EQ(shows("You can't change"), locked);
+        EXPECT_EQ(shows("Remove"), !locked);
+        while (!shows("PARTY")) {
+            tapBack();
+        }
+    }
+}
+
+TEST_F(MenuStatus, TheThoughtFollowsTheHighlightInTheFieldAndInABattle) {
+    world.conv("menu_corvin", R"(
+        <node mode="1" words="ITEMOVER DOGGLES"><node words="My&#xA;goggles." speaker="corvin_3_1_1"/></node>
+        <node mode="1" words="SKILLOVER HEAL"><node words="Be mended." speaker="rohoph_0_0_0"/></node>
+        <node words="Nothing much."/>)");
+    const auto lookAround = [this] {
+        tapOn({"Corvin"});
+        EXPECT_TRUE(shows("Nothing much."));
+        const std::string resting = figures().front()->animation();
+        tapOn({"Doggles"});
+        EXPECT_TRUE(shows("My goggles."));
+        EXPECT_NE(figures().front()->animation(), resting);
+        tapOn({Skill::find("HEAL")->fullname()});
+        EXPECT_TRUE(shows("{Sentimancy}: " + Skill::find("HEAL")->desc));
+        EXPECT_EQ(std::ranges::count(game().texts(), "Be mended."), 2) << "a god's words lie over their glow";
+        play("key ENTER");
+    };
+    start();
+    openMenu();
+    lookAround();
+    openMenuInBattle();
+    lookAround();
+}
+
+TEST_F(MenuStatus, AMissingOrFruitlessThoughtIsLoggedAndLeavesThePageWorking) {
+    world.conv("menu_deugan", R"(<node mode="1" words="ITEMOVER STICK"><node words="Never."/></node>)");
+    start();
+    openMenu();
+    tapOn({"Corvin", "Doggles"});
+    EXPECT_THAT(warnings, Contains(HasSubstr("menu_corvin is missing")));
+    EXPECT_TRUE(shows(Item::find("DOGGLES")->desc));
+    tapBack();
+    tapOn({"Deugan"});
+    EXPECT_THAT(warnings, Contains(HasSubstr("menu_deugan reaches no line")));
+    EXPECT_FALSE(shows("ITEMOVER"));
+    EXPECT_EQ(Driver::screenName(), "Menu");
+}
+
+} // namespace
+} // namespace nl
