@@ -9,10 +9,6 @@ endfunction()
 # Makes the static library nightloom_<name> from everything under the given folders.
 function(nightloom_library name)
     nightloom_sources(sources ${ARGN})
-    if(NOT sources) # PENDING(lead): drop once every layer has sources
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    endif()
     add_library(nightloom_${name} STATIC ${sources})
     target_include_directories(nightloom_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(nightloom_${name} PUBLIC fmt::fmt)
@@ -20,21 +16,12 @@ endfunction()
 
 # Makes a program from its main source and the libraries that follow.
 function(nightloom_program name main)
-    file(GLOB found CONFIGURE_DEPENDS ${main})
-    if(NOT found) # PENDING(lead): drop once every program exists
-        return()
-    endif()
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
 # Sets the variable to a file's bytes and their count, as the arguments of a std::string_view.
 function(nightloom_embed result file)
-    file(GLOB found CONFIGURE_DEPENDS ${file})
-    if(NOT found) # PENDING(lead): drop once the preloader is drawn
-        set(${result} "" PARENT_SCOPE)
-        return()
-    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     file(SIZE ${file} size)
     file(READ ${file} digits HEX)
