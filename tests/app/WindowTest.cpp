@@ -17,10 +17,11 @@ namespace {
 class VirtualDisplay {
 public:
     VirtualDisplay(const std::filesystem::path& folder, int width, int height)
-        : folder_(folder), server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fbdir", folder, "-screen", "0",
-                                    fmt::format("{}x{}x24", width, height)},
+        : folder_(folder), server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder,
+                                    "-screen", "0", fmt::format("{}x{}x24", width, height)},
                                    folder / "display") {
-        EXPECT_TRUE(eventually([&] { return exists(folder / "display") && readFile(folder / "display").ends_with('\n'); }));
+        EXPECT_TRUE(
+            eventually([&] { return exists(folder / "display") && readFile(folder / "display").ends_with('\n'); }));
         const std::string printed = "\n" + readFile(folder / "display");
         const int number = parseInt(printed.substr(printed.rfind('\n', printed.size() - 2)));
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
@@ -29,8 +30,8 @@ public:
     ~VirtualDisplay() { server_.stop(SIGTERM); }
 
     void click(Point at) const {
-        const std::vector<std::string> command{"xdotool", "mousemove", formatNumber(std::trunc(at.x)),
-                                               formatNumber(std::trunc(at.y)), "click", "1"};
+        const std::vector<std::string> command{
+            "xdotool", "mousemove", formatNumber(std::trunc(at.x)), formatNumber(std::trunc(at.y)), "click", "1"};
         EXPECT_EQ(ChildProcess(command, folder_ / "xdotool").wait(), 0);
     }
 
@@ -38,12 +39,15 @@ public:
     bool shows(const Bitmap& expected, const Rect& area, Rgb colour) const {
         const std::string dump = readFile(folder_ / "Xvfb_screen0");
         const auto byteAt = [&](std::size_t at) { return std::uint32_t{static_cast<unsigned char>(dump.at(at))}; };
-        const auto headerAt = [&](std::size_t at) { return byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3); };
+        const auto headerAt = [&](std::size_t at) {
+            return byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
+        };
         const std::size_t pixels = headerAt(0) + 12 * headerAt(76);
         for (int y = toInt(area.y); y < area.bottom(); ++y) {
             for (int x = toInt(area.x); x < area.right(); ++x) {
                 const std::size_t at = pixels + y * headerAt(48) + x * 4;
-                if (expected.at(x, y).rgb() == colour && (byteAt(at + 2) << 16 | byteAt(at + 1) << 8 | byteAt(at)) != colour) {
+                if (expected.at(x, y).rgb() == colour &&
+                    (byteAt(at + 2) << 16 | byteAt(at + 1) << 8 | byteAt(at)) != colour) {
                     return false;
                 }
             }
@@ -89,7 +93,7 @@ TEST_P(ARealWindow, OpensAtTheRightScaleAndTakesTheMouse) {
                          scratch() / "output");
 
     game().wait(200);
-    ASSERT_TRUE(comesToShow(display, "CREDITS"));
+    ASSERT_TRUE(comesToShow(display, "CREDITS")) << readFile(scratch() / "output");
     display.click(deviceAreaOf("CREDITS").centre());
     play("tap-text CREDITS\nwait 60");
     EXPECT_TRUE(comesToShow(display, "The Nightloom developers"));
