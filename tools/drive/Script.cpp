@@ -40,12 +40,21 @@ void checkAssets() {
     }
 }
 
-void runLine(ScriptLine line) {
-    commandNamed(line.word()).run(line);
-    if (!line.atEnd()) {
-        throw DriveError("the line has too many words");
+void runStep(const ScriptStep& step, Driver& driver, Walkthrough& player, std::ostream& out) {
+    const std::string_view text = trimmed(step.text);
+    if (text.empty() || text.starts_with('#')) {
+        return;
     }
-    checkAssets();
+    try {
+        ScriptLine line(driver, player, out, text);
+        commandNamed(line.word()).run(line);
+        if (!line.atEnd()) {
+            throw DriveError("the line has too many words");
+        }
+        checkAssets();
+    } catch (const std::exception& error) {
+        throw DriveError(fmt::format("{}: {}: {}", step.where, text, error.what()));
+    }
 }
 
 } // namespace
@@ -95,19 +104,20 @@ std::string ScriptLine::text() {
     return std::string(std::exchange(rest_, {}));
 }
 
+void runScript(Driver& driver, std::span<const ScriptStep> script, std::ostream& out) {
+    checkAssets();
+    Walkthrough player(driver);
+    for (const ScriptStep& step : script) {
+        runStep(step, driver, player, out);
+    }
+}
+
 void runScript(Driver& driver, std::istream& script, std::ostream& out) {
     checkAssets();
     Walkthrough player(driver);
-    std::string whole;
-    for (int number = 1; std::getline(script, whole); ++number) {
-        const std::string_view line = trimmed(whole);
-        try {
-            if (!line.empty() && !line.starts_with('#')) {
-                runLine({driver, player, out, line});
-            }
-        } catch (const std::exception& error) {
-            throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
-        }
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        runStep({fmt::format("line {}", number), text}, driver, player, out);
     }
 }
 

@@ -49,7 +49,15 @@ std::span<const ScriptCommand> battleCommands();
 /// Walking, reading and fighting, as a walkthrough would put them.
 std::span<const ScriptCommand> walkthroughCommands();
 
+/// One line of a script, with its place for the message if it fails.
+struct ScriptStep {
+    std::string where;
+    std::string text;
+};
+
 /// Runs a script of one command a line; "#" starts a remark. Throws `DriveError`, naming the line that failed.
+void runScript(Driver& driver, std::span<const ScriptStep> script, std::ostream& out);
+/// The same, running each line as soon as it arrives.
 void runScript(Driver& driver, std::istream& script, std::ostream& out);
 
 } // namespace nl
