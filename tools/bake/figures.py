@@ -18,7 +18,7 @@ FOLDER = ART / "figures"
 WIDTH, HEIGHT = 24, 32
 FRAMES = 3
 
-_HEAD_ROW, _SHOULDER_ROW, _HIP_ROW = 1, 17, 25
+_HEAD_ROW, _SHOULDER_ROW, _HIP_ROW, _FOOT_ROW = 1, 17, 25, 30
 _FILES = {"heads.txt": _HEAD_ROW, "bodies.txt": _SHOULDER_ROW, "legs.txt": _HIP_ROW}
 _GRID_NAME = re.compile(r"([a-z]+)_([snw]+)([012]?)")
 _SHADOW = '<ellipse cx="12" cy="29.5" rx="7.5" ry="2.5"/>', "ink0/25"
@@ -75,8 +75,20 @@ def bake() -> None:
         strips[name] = Picture(WIDTH * len(own), HEIGHT)
         for index, picture in enumerate(own.values()):
             strips[name].blit(picture, index * WIDTH, 0)
+    poses = {name: _special_pose(grid.picture()) for name, grid in read_grids(FOLDER / "poses.txt").items()}
+    frames |= {f"npc_0_{name}": picture for name, picture in poses.items()}
+    strips |= poses
     write_atlas(INCLUDE / "spritesheet", frames)
     write_contact_sheet("figures", strips, width=1800)
+
+
+def _special_pose(picture: Picture) -> Picture:
+    frame = Picture(WIDTH, HEIGHT)
+    left = (WIDTH - picture.width) // 2
+    if picture.height == HEIGHT:
+        return frame.blit(picture, left, 0)
+    body = Picture(WIDTH, HEIGHT).blit(picture, left, _FOOT_ROW - picture.height)
+    return frame.draw(*_SHADOW).blit(body.outline())
 
 
 def _read_pieces() -> dict[str, Piece]:

@@ -20,7 +20,7 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "{Drag} anywhere, with a finger or the mouse, and keep holding to run that way. Drag another way to turn, and "
         "let go to stop.",
         "On a keyboard, walk with the {arrow keys}, and hold {Z} to run.",
-        "Doors and the ends of paths need only to be walked into."}},
+        "Walk off the edge of a place to reach the next. To open a door, face it and {tap}, or press {X}."}},
     {"INTERACTING", 1, "Interacting", {
         "Stand facing someone or something, then {tap} or {click} anywhere, or press {X}. It is what you face that "
         "counts, not where you tap.",
