@@ -23,7 +23,7 @@ Point poemSlot(std::size_t index) {
 
 Point equipmentSlot(int index) {
     const double rowHeight = std::trunc((Screen::H - 94) / 6);
-    return {180, 44 + rowHeight * (index + 0.5)};
+    return {180, 61 + rowHeight * (index + 0.5)};
 }
 
 } // namespace
