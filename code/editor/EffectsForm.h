@@ -1,0 +1,42 @@
+#pragma once
+
+#include "code/editor/EditorForm.h"
+
+namespace nl {
+
+class Emitter;
+class ParticleEffect;
+
+/// Edits a copy of the particle library: its list of effects, and the emitters of the chosen one.
+class EffectsForm : public EditorForm {
+public:
+    EffectsForm();
+
+    /// The effect being edited, or null.
+    const std::shared_ptr<ParticleEffect>& current() const { return current_; }
+    /// Swaps the selected emitter with the one before it (-1) or after it (+1), where there is one.
+    void nudgeEmitter(int dir);
+
+private:
+    void build() override;
+
+    void addEffectList();
+    void tapEffect(int index);
+    void choose(std::shared_ptr<ParticleEffect> effect);
+
+    void addEmitterList();
+    void tapEmitter(int index);
+    void addEmitterPanel();
+    void addPictures();
+
+    void save();
+
+    std::vector<std::shared_ptr<ParticleEffect>> effects_;
+    std::shared_ptr<ParticleEffect> current_;
+    std::shared_ptr<Emitter> emitter_;
+    /// Whether the list of effects is shown, and whether the pictures are shown in place of the emitter's fields.
+    bool selecting_ = false;
+    bool selectingParticle_ = false;
+};
+
+} // namespace nl
