@@ -1,6 +1,9 @@
 #include "code/Main.h"
+#include "code/editor/Editor.h"
+#include "platform/controls/DesktopDialogs.h"
 
 int main(int argc, char** argv) {
-    // PENDING(editor): make the Editor here, and in tools/drive/Driver.cpp
-    return nl::Main::run(argc, argv, [] { return std::make_shared<nl::Panel>(); });
+    nl::DesktopDialogs dialogs;
+    return nl::Main::run(
+        argc, argv, [] { return std::make_shared<nl::Editor>(); }, &dialogs);
 }

@@ -10,7 +10,7 @@
 
 namespace nl {
 
-int Main::run(int argc, char** argv, Game::EditorFactory makeEditor) {
+int Main::run(int argc, char** argv, Game::EditorFactory makeEditor, FileDialogs* dialogs) {
     CLI::App app("Nightloom, a story of dreams and loose threads");
     Options options;
     bool fullscreen = false;
@@ -26,7 +26,7 @@ int Main::run(int argc, char** argv, Game::EditorFactory makeEditor) {
         window.emplace("Nightloom", options.width, options.height,
                        fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
         const auto mixer = Mixer::open();
-        Main program(options, *window, *mixer, std::move(makeEditor));
+        Main program(options, *window, *mixer, std::move(makeEditor), dialogs);
         MainLoop(program.stage()).run();
     } catch (const std::exception& error) {
         Log::error("{}", error.what());
@@ -38,7 +38,7 @@ int Main::run(int argc, char** argv, Game::EditorFactory makeEditor) {
     return EXIT_SUCCESS;
 }
 
-Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor)
+Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor, FileDialogs* dialogs)
     : assets_(options.data), backend_({.gameId = BuildSettings::GAME_ID,
                                        .gameKey = BuildSettings::GAME_KEY,
                                        .home = options.home,
@@ -47,7 +47,8 @@ Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFac
     LOCAL_VERSION = makeEditor != nullptr;
     measure(window.width(), window.height());
     window.keepAwake();
-    stage_.setRoot(std::make_shared<Game>(Director::Platform{stage_, mixer, backend_, assets_}, std::move(makeEditor)));
+    stage_.setRoot(
+        std::make_shared<Game>(Director::Platform{stage_, mixer, backend_, assets_, dialogs}, std::move(makeEditor)));
 }
 
 } // namespace nl

@@ -11,11 +11,11 @@ namespace nl {
 /// Starts the program: measures the screen, sets the platform up and puts `Game` on the stage.
 class Main : public Screen {
 public:
-    /// All of a program's `main`. Only the developer build has an editor to pass.
-    static int run(int argc, char** argv, Game::EditorFactory makeEditor = {});
+    /// All of a program's `main`. Only the developer build has an editor, and its file dialogs, to pass.
+    static int run(int argc, char** argv, Game::EditorFactory makeEditor = {}, FileDialogs* dialogs = nullptr);
 
     /// Throws a std::exception whose message is fit for the player.
-    Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor);
+    Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor, FileDialogs* dialogs);
 
     Stage& stage() { return stage_; }
 

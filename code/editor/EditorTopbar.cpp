@@ -64,8 +64,10 @@ void EditorTopbar::redraw() {
         make<EditorButton>("New", Point{GAP, GAP}, newEpisode, SHORT_BUTTON);
     }
     constexpr double PITCH = SHORT_BUTTON + GAP;
-    make<EditorButton>("Save", Point{Screen::W - PITCH, GAP}, [] { Editor::SELF->saveW(); }, SHORT_BUTTON);
-    make<EditorButton>("Load", Point{Screen::W - 2 * PITCH, GAP}, [] { Editor::SELF->load(); }, SHORT_BUTTON);
+    make<EditorButton>(
+        "Save", Point{Screen::W - PITCH, GAP}, [] { Editor::SELF->saveW(); }, SHORT_BUTTON);
+    make<EditorButton>(
+        "Load", Point{Screen::W - 2 * PITCH, GAP}, [] { Editor::SELF->load(); }, SHORT_BUTTON);
 }
 
 void EditorTopbar::addSwatch() {

@@ -70,7 +70,8 @@ void EffectsForm::build() {
         addEffectList();
     }
     make<Quad>(0, 0, Screen::W, STRIP_HEIGHT, EditorPalette::SHADE, STRIP_OPACITY);
-    make<EditorButton>("Save", fromRight({-SAVE_WIDTH - MARGIN, MARGIN}), [this] { save(); }, SAVE_WIDTH);
+    make<EditorButton>(
+        "Save", fromRight({-SAVE_WIDTH - MARGIN, MARGIN}), [this] { save(); }, SAVE_WIDTH);
     make<EditorButton>(current_ ? current_->name : "", Point{MARGIN, MARGIN},
                        changing([this] { selecting_ = !selecting_; }), CHOOSER_WIDTH);
     if (selecting_ || !current_) {
@@ -182,8 +183,8 @@ void EffectsForm::save() {
     XmlElement library("pfx");
     for (const auto& effect : effects_) {
         if (!isXmlName(effect->name)) {
-            EditorNotice::refuse(fmt::format("Nothing was saved: \"{}\" cannot be an effect's name. Use letters, digits and _.",
-                                             effect->name));
+            EditorNotice::refuse(fmt::format(
+                "Nothing was saved: \"{}\" cannot be an effect's name. Use letters, digits and _.", effect->name));
             return;
         }
         library.add(effect->toXML());

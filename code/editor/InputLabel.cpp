@@ -31,10 +31,12 @@ InputLabel::InputLabel(std::string_view caption, std::string_view initial, const
 }
 
 InputLabel::InputLabel(std::string_view caption, std::string& value, const Rect& area, bool hollow)
-    : InputLabel(caption, value, area, [&value](const std::string& typed) { value = typed; }, hollow) {}
+    : InputLabel(
+          caption, value, area, [&value](const std::string& typed) { value = typed; }, hollow) {}
 
 InputLabel::InputLabel(std::string_view caption, int& value, const Rect& area)
-    : InputLabel(caption, std::to_string(value), area, [&value](const std::string& typed) { value = parseInt(typed); }) {}
+    : InputLabel(caption, std::to_string(value), area,
+                 [&value](const std::string& typed) { value = parseInt(typed); }) {}
 
 std::string InputLabel::text() const {
     return Misc::properLinebreaks(field_->text());

@@ -17,7 +17,8 @@ void offerInTurn(std::vector<TilesetAtlas::File> files) {
     }
     const TilesetAtlas::File first = std::move(files.front());
     files.erase(files.begin());
-    EditorFiles::offer(EditorFiles::TILESETS, first.name, first.bytes, [rest = std::move(files)] { offerInTurn(rest); });
+    EditorFiles::offer(EditorFiles::TILESETS, first.name, first.bytes,
+                       [rest = std::move(files)] { offerInTurn(rest); });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "code/data/Item.h"
 #include "code/data/world/Room.h"
+#include "code/utils/Assets.h"
+#include "code/utils/EditorMode.h"
 #include "code/utils/Screen.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Log.h"
@@ -30,6 +32,9 @@ void ItemProp::draw() {
     removeChildren();
     if (Item::find(id)) {
         add(Item::icon(id));
+    } else if (EditorMode::EDITOR_MODE) {
+        // A mistyped id must leave something to click on.
+        add(Assets::guimg("examineSpot"));
     } else {
         Log::warn("An item prop shows the unknown item {}", id);
     }

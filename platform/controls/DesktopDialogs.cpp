@@ -18,7 +18,8 @@ constexpr int EXIT_CANCELLED = 1;
 
 /// Each value is joined to its option, so that no name can pass for an option itself.
 std::vector<std::string> commandLine(const std::string& program, const FileDialogs::Request& request) {
-    std::vector<std::string> words{program, "--file-selection", "--filename=" + (request.folder / request.name).string()};
+    std::vector<std::string> words{program, "--file-selection",
+                                   "--filename=" + (request.folder / request.name).string()};
     if (request.purpose == FileDialogs::Request::Purpose::Save) {
         words.insert(words.end(), {"--save", "--confirm-overwrite", "--title=Save " + request.name});
     }

@@ -24,6 +24,9 @@ public:
         int maxLength = 10000;
     };
 
+    /// Cleared, touches pass it by.
+    bool editable = true;
+
     /// `area` is in the parent's space. The font must outlive the field.
     TextField(const Rect& area, const BitmapFont& font, const Style& style, std::string_view initial = "");
     ~TextField() override;

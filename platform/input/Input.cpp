@@ -86,7 +86,7 @@ Point Input::logical(Point device) const {
 std::shared_ptr<TextField> Input::fieldAt(Point point) const {
     std::shared_ptr<TextField> topmost;
     stage_.root().forEachVisible([&](Node& node) {
-        if (auto* field = dynamic_cast<TextField*>(&node); field != nullptr && field->hits(point)) {
+        if (auto* field = dynamic_cast<TextField*>(&node); field != nullptr && field->editable && field->hits(point)) {
             topmost = field->shared<TextField>();
         }
     });

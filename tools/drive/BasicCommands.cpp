@@ -26,6 +26,12 @@ void expectScreen(ScriptLine& line) {
     }
 }
 
+void answerDialog(ScriptLine& line) {
+    const std::string file = line.text();
+    line.driver.dialogs().answer(file == "cancel" ? "" : file);
+    line.driver.wait();
+}
+
 constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"wait", [](ScriptLine& line) { line.driver.wait(line.integer()); }},
     {"until", [](ScriptLine& line) { line.driver.until(line.text()); }},
@@ -43,6 +49,7 @@ constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"press", [](ScriptLine& line) { line.driver.press(line.keyCode()); }},
     {"release", [](ScriptLine& line) { line.driver.release(line.keyCode()); }},
     {"type", [](ScriptLine& line) { line.driver.type(line.text()); }},
+    {"dialog", answerDialog},
     {"episode", [](ScriptLine& line) { line.driver.episode(line.integer()); }},
     {"shot", [](ScriptLine& line) { line.driver.shot(line.text()); }},
     {"state", [](ScriptLine& line) { line.out << line.driver.state() << '\n'

@@ -2,6 +2,7 @@
 
 #include "code/Main.h"
 #include "code/data/GameData.h"
+#include "code/editor/Editor.h"
 #include "code/field/Field.h"
 #include "code/text/Label.h"
 #include "code/utils/Assets.h"
@@ -32,7 +33,7 @@ Rect seenPart(const Node& node) {
 }
 
 Game::EditorFactory editorFactory() {
-    return [] { return std::make_shared<Panel>(); }; // PENDING(editor)
+    return [] { return std::make_shared<Editor>(); };
 }
 
 } // namespace
@@ -41,7 +42,7 @@ Driver::Driver(const Options& options, std::uint64_t seed, bool editor)
     : window_("Nightloom", options.width, options.height, Window::Mode::Offscreen) {
     Clock::simulate(START_OF_TIME);
     Random::seed(seed);
-    main_ = std::make_unique<Main>(options, window_, mixer_, editor ? editorFactory() : nullptr);
+    main_ = std::make_unique<Main>(options, window_, mixer_, editor ? editorFactory() : nullptr, &dialogs_);
     // The first title fades in, and a script may begin by tapping its words.
     waitFor([this] { return Game::SELF->panel != nullptr && !labels().empty(); });
 }

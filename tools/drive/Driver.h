@@ -4,6 +4,7 @@
 #include "platform/audio/SilentMixer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Window.h"
+#include "tools/drive/ScriptedDialogs.h"
 
 #include <functional>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     Stage& stage() const;
     Window& window() { return window_; }
     SilentMixer& mixer() { return mixer_; }
+    ScriptedDialogs& dialogs() { return dialogs_; }
 
     void wait(int frames = 1);
     /// Runs frames until `done` holds. False when it did not within `limit`.
@@ -85,6 +87,7 @@ public:
 private:
     Window window_;
     SilentMixer mixer_;
+    ScriptedDialogs dialogs_;
     std::unique_ptr<Main> main_;
     int framesRun_ = 0;
 };

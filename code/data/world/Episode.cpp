@@ -108,11 +108,6 @@ std::shared_ptr<Episode> Episode::fromXMLFile(std::string_view bytes) {
     }
 }
 
-void Episode::loadXML(std::function<void(std::shared_ptr<Episode>)> onComplete) {
-    // PENDING(editor): the open-file dialog ("XML Files", "*.xml"), then onComplete(fromXMLFile(bytes))
-    (void)onComplete;
-}
-
 XmlElement Episode::toXML() const {
     XmlElement xml("episode");
     xml.set("name", name).set("number", number).set("startingParty", join(startingParty, " "));

@@ -2,7 +2,6 @@
 
 #include "code/data/world/Encounters.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,9 +40,6 @@ public:
 
     /// Reads a file's bytes, plain or zlib-compressed. Null, with the reason logged, when they hold no episode.
     static std::shared_ptr<Episode> fromXMLFile(std::string_view bytes);
-
-    /// Asks the user for a file and hands what `fromXMLFile` makes of it to `onComplete`.
-    static void loadXML(std::function<void(std::shared_ptr<Episode>)> onComplete);
 
     XmlElement toXML() const;
 

@@ -38,7 +38,8 @@ struct Look {
 };
 
 /// By mode.
-constexpr std::array<Look, ConvNode::MODES> LOOKS{{{0x888888, ""}, {0x7685A4, "IF"}, {0x769A72, "DO"}, {0xA7756F, "Q"}}};
+constexpr std::array<Look, ConvNode::MODES> LOOKS{
+    {{0x888888, ""}, {0x7685A4, "IF"}, {0x769A72, "DO"}, {0xA7756F, "Q"}}};
 
 Rgb markerColour(const ConvNode& node) {
     if (node.nodes.empty()) {
@@ -76,7 +77,8 @@ void ConvNodeDisplay::drawLink(bool selected) {
 
 void ConvNodeDisplay::drawNode(bool selected) {
     const Rgb ink = node_->words.starts_with("//") ? EditorPalette::LIGHT_GREY : EditorPalette::BLACK;
-    const auto words = std::make_shared<Label>(node_->words, WORDS.x, WORDS.y, WORDS.width, Label::Colours{ink, STRESS_COLOUR});
+    const auto words =
+        std::make_shared<Label>(node_->words, WORDS.x, WORDS.y, WORDS.width, Label::Colours{ink, STRESS_COLOUR});
     const double needed = node_->words.empty() ? EMPTY_HEIGHT : words->textHeight + 2 * PADDING;
     h_ = node_->speaker.empty() ? needed : std::max(needed, USUAL_HEIGHT);
 

@@ -65,7 +65,8 @@ void SpeakerSelector::addFigures() {
     int placed = 0;
     for (const CastRef& who : Cast::everyone()) {
         const auto choose = [this, who] { choice_ = {.id = who.id, .variation = who.variation, .side = choice_.side}; };
-        const auto figure = make<Tappable>(FIRST_FIGURE + inRows(placed++, FIGURES_PER_ROW, FIGURE_PITCH), changing(choose));
+        const auto figure =
+            make<Tappable>(FIRST_FIGURE + inRows(placed++, FIGURES_PER_ROW, FIGURE_PITCH), changing(choose));
         figure->add(Cast::figure(who));
         figure->setAlpha(who.id == choice_.id && who.variation == choice_.variation ? 1 : UNCHOSEN_OPACITY);
     }
@@ -80,7 +81,8 @@ void SpeakerSelector::addPuppet() {
     const auto puppet = make<Model>(stats, Screen::W - PUPPET_FROM_RIGHT, PUPPET_Y, false, choice_.pose, choice_.face);
     if (const PuppetRow* row = PuppetRow::find(puppet->type)) {
         const auto pose = std::ranges::find(row->poses, puppet->animation()) - row->poses.begin();
-        addPips(row->poses.size(), POSES_Y, static_cast<int>(pose), [this](int i) { choice_.pose = std::to_string(i); });
+        addPips(row->poses.size(), POSES_Y, static_cast<int>(pose),
+                [this](int i) { choice_.pose = std::to_string(i); });
         addPips(row->faces.size(), FACES_Y, choice_.face - 1, [this](int i) { choice_.face = i + 1; });
     }
 }

@@ -49,8 +49,8 @@ void EncountersSelector::addTable(Encounters& group, Point at) {
     const auto table = make<Container>(at.x, at.y);
     drawFramedBox(*table, FRAME);
     table->make<InputLabel>("", group.id, ID);
-    table->make<EditorButton>("Append", APPEND, changing([&group] { group.list.push_back({.count = 1, .species = {0}}); }),
-                              ID.width);
+    table->make<EditorButton>("Append", APPEND,
+                              changing([&group] { group.list.push_back({.count = 1, .species = {0}}); }), ID.width);
     for (int row = 0; row < std::ssize(group.list); ++row) {
         table->make<InputLabel>("", group.list[row].count, FIRST_COUNT)->y += CELL_PITCH.y * row;
         for (int foe = 0; foe < FOES; ++foe) {

@@ -10,6 +10,7 @@ namespace nl {
 
 class AssetManager;
 class Backend;
+class FileDialogs;
 class Mixer;
 
 /// The side of `Game` that every layer may call: the current screen, fades, the touch state and the platform.
@@ -43,6 +44,8 @@ public:
         Mixer& mixer;
         Backend& backend;
         AssetManager& assets;
+        /// Only the developer build has any.
+        FileDialogs* dialogs = nullptr;
     };
 
     explicit Director(const Platform& platform);
@@ -51,6 +54,8 @@ public:
     Stage& stage() const { return platform_.stage; }
     Mixer& mixer() const { return platform_.mixer; }
     Backend& backend() const { return platform_.backend; }
+    /// For the editor alone.
+    FileDialogs& dialogs() const { return *platform_.dialogs; }
 
     /// The screen that this replaces lives on at least until the frame ends.
     void setPanel(std::shared_ptr<Panel> next);
