@@ -5,6 +5,7 @@
 #include "code/data/texts/Poem.h"
 #include "code/data/world/Episode.h"
 #include "code/utils/Audio.h"
+#include "platform/runtime/Strings.h"
 #include "tests/gui/MenuTest.h"
 
 namespace nl {
@@ -102,9 +103,9 @@ TEST_F(MenuPages, ABrewInABattleEndsTheTurnHoweverTheMenuIsLeft) {
 }
 
 TEST_F(MenuPages, PeopleAreKnownOnlyInTheVariationThatWasMet) {
-    world.conv("encyclopaedia", R"(<node words="people">
+    world.conv("encyclopaedia", R"(<node words="people"><nodes>
         <node words="1" speaker="steele_1_0_0"/><node words="0" speaker="elwyen_0_0_0"/>
-        <node words="0" speaker="stranger_0_0_0"/><node words="9" speaker="ola_0_0_0"/></node>)");
+        <node words="0" speaker="stranger_0_0_0"/><node words="9" speaker="ola_0_0_0"/></nodes></node>)");
     start();
     GameData::addToEncyclopaedia("steele:1");
     GameData::addToEncyclopaedia("elwyen:1");
@@ -139,13 +140,13 @@ TEST_F(MenuPages, TheBestiaryShowsFinishedPoemsBossesAndParagons) {
     openMenu();
     tapOn({"Encyclopaedia", "Bestiary", "àLeafish"});
     EXPECT_TRUE(shows("Rapport:  {60}"));
-    EXPECT_FALSE(shows(Poem::line("LEAFISH_0")));
+    EXPECT_FALSE(shows(toUpper(Poem::line("LEAFISH_0"))));
     EXPECT_TRUE(figures().front()->stats()->has(Special::PARAGON));
 
     GameData::permavars.set("poem_LEAFISH", true);
     game().tap(figures().front()->screenBounds().centre());
     EXPECT_FALSE(figures().front()->stats()->has(Special::PARAGON));
-    EXPECT_TRUE(shows(Poem::line("LEAFISH_0")));
+    EXPECT_TRUE(shows(toUpper(Poem::line("LEAFISH_0"))));
 
     tapOn({"Anxark"});
     EXPECT_TRUE(shows(Encyclopaedia::BESTIARY.at("ANXARK").front()));

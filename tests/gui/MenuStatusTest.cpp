@@ -104,8 +104,8 @@ TEST_F(MenuStatus, ALockedSlotNeverOpensItsList) {
 
 TEST_F(MenuStatus, TheThoughtFollowsTheHighlightInTheFieldAndInABattle) {
     world.conv("menu_corvin", R"(
-        <node mode="1" words="ITEMOVER DOGGLES"><node words="My&#xA;goggles." speaker="corvin_3_1_1"/></node>
-        <node mode="1" words="SKILLOVER HEAL"><node words="Be mended." speaker="rohoph_0_0_0"/></node>
+        <node mode="1" words="ITEMOVER DOGGLES"><nodes><node words="My&#xA;goggles." speaker="corvin_3_1_1"/></nodes></node>
+        <node mode="1" words="SKILLOVER HEAL"><nodes><node words="Be mended." speaker="rohoph_0_0_0"/></nodes></node>
         <node words="Nothing much."/>)");
     const auto lookAround = [this] {
         tapOn({"Corvin"});
@@ -127,7 +127,7 @@ TEST_F(MenuStatus, TheThoughtFollowsTheHighlightInTheFieldAndInABattle) {
 }
 
 TEST_F(MenuStatus, AMissingOrFruitlessThoughtIsLoggedAndLeavesThePageWorking) {
-    world.conv("menu_deugan", R"(<node mode="1" words="ITEMOVER STICK"><node words="Never."/></node>)");
+    world.conv("menu_deugan", R"(<node mode="1" words="ITEMOVER STICK"><nodes><node words="Never."/></nodes></node>)");
     start();
     openMenu();
     tapOn({"Corvin", "Doggles"});

@@ -41,7 +41,12 @@ constexpr Rect FIRST_ROW{8, 10, 120, 24};
 constexpr double ROW_STEP = 27;
 constexpr Point ROW_TEXT{5, 8};
 constexpr int PANE_PADDING = 12;
+constexpr double TEXT_MARGIN = 30;
+constexpr double FIGURE_ROOM = 130;
+constexpr double FIGURE_MARGIN = 4;
 constexpr Point FEET_FROM_CORNER{60, 70};
+/// A figure that would reach above this, into a poem, steps down as far as there is room.
+constexpr double BELOW_POEM = 100;
 
 std::string rowText(const Entry& entry, std::size_t number) {
     const std::string name = fmt::format("{}{}{}", Type::markedGlyph(entry.sentiment),
@@ -123,8 +128,9 @@ void EncyclopaediaPage::drawRows() {
 
 void EncyclopaediaPage::drawDetails(const Entry& entry) {
     SwipeArea& pane = addList(Rect::between(LIST_WIDTH, 0, Screen::W, pageHeight()), PANE_PADDING, true);
-    const bool sharesWithFigure = page_ == Page::People || page_ == Page::Bestiary;
-    drawArticle(pane.content(), entry, pane.window().width, sharesWithFigure);
+    const double textRight =
+        figure_ ? std::min(Screen::W - FIGURE_ROOM, figure_->bounds().x - FIGURE_MARGIN) : Screen::W - TEXT_MARGIN;
+    drawArticle(pane.content(), entry, pane.window().width, textRight - LIST_WIDTH);
     finishList(pane);
     pane.toTop();
     drawFacts(*this, entry, {LIST_WIDTH, pageHeight()});
@@ -138,6 +144,10 @@ void EncyclopaediaPage::drawFigure(const Entry& entry) {
         const bool paragon = entry.paragonSeen && !paragonToggle_;
         const StatsPtr record = Bestiary::totem(paragon ? Stats::paragonID(entry.species) : entry.species);
         figure_ = make<Model>(record, feet.x, feet.y, false, "idle", 0, !entry.seen);
+        figure_->y = std::clamp(BELOW_POEM + statureOf(*figure_), feet.y, pageHeight() - FIGURE_MARGIN);
+    }
+    if (figure_) { // A boss is too wide for the usual spot.
+        figure_->x -= std::max(std::ceil(figure_->bounds().right() + FIGURE_MARGIN - Screen::W), 0.0);
     }
 }
 

@@ -25,8 +25,6 @@ constexpr Point PRONUNCIATION_AT{5, 24};
 constexpr double PRONUNCIATION_ROOM = 6;
 constexpr double BODY_TOP = 32;
 constexpr double BELOW_PICTURE = 10;
-constexpr double RIGHT_MARGIN = 30;
-constexpr double FIGURE_ROOM = 130;
 constexpr int BODY_SPACING = 3;
 
 constexpr double POEM_TOP = 30;
@@ -43,14 +41,14 @@ struct FactPlace {
 constexpr EnumTable<Kind, FactPlace, 6> FACT_PLACES{{{
     {.caption = "Age", .at = {0, 6}},
     {.caption = "Gender", .at = {60, 6}},
-    {.caption = "Race", .at = {160, 6}},
+    {.caption = "Race", .at = {150, 6}},
     {.caption = "Rapport", .at = {0, 6}},
     {.caption = "Sentiment", .at = {0, 18}},
     {.caption = "Runes", .at = {150, 18}},
 }}};
 
 /// The longest facts and the back button need this much of the bar. With less, the facts start further left.
-constexpr double FACTS_ROOM = 296;
+constexpr double FACTS_ROOM = 286;
 
 void drawHeading(Container& pane, const Entry& entry, double width) {
     const bool hasIcon = !entry.species.empty();
@@ -75,7 +73,7 @@ void drawPoem(Container& pane, std::string_view species) {
 
 } // namespace
 
-void drawArticle(Container& pane, const Entry& entry, double paneWidth, bool besideFigure) {
+void drawArticle(Container& pane, const Entry& entry, double paneWidth, double textWidth) {
     drawHeading(pane, entry, paneWidth);
     double top = BODY_TOP;
     if (!entry.picture.empty()) {
@@ -90,9 +88,8 @@ void drawArticle(Container& pane, const Entry& entry, double paneWidth, bool bes
     if (entry.text.empty() && !entry.species.empty()) {
         drawPoem(pane, entry.species);
     } else if (entry.seen) {
-        pane.make<Label>(entry.text, 0, top, paneWidth - (besideFigure ? FIGURE_ROOM : RIGHT_MARGIN),
-                         Label::Colours{MenuPalette::TEXT1, MenuPalette::SEL_BORDER}, Label::FONT_STANDARD,
-                         BODY_SPACING);
+        pane.make<Label>(entry.text, 0, top, textWidth, Label::Colours{MenuPalette::TEXT1, MenuPalette::SEL_BORDER},
+                         Label::FONT_STANDARD, BODY_SPACING);
     }
 }
 

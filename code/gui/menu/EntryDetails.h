@@ -8,8 +8,8 @@ namespace nl {
 
 struct EncyclopaediaEntry;
 
-/// The heading and all below it, in a pane of that width. With `besideFigure` it keeps to the left.
-void drawArticle(Container& pane, const EncyclopaediaEntry& entry, double paneWidth, bool besideFigure);
+/// The heading and all below it, in a pane of that width. Its paragraphs wrap at `textWidth`.
+void drawArticle(Container& pane, const EncyclopaediaEntry& entry, double paneWidth, double textWidth);
 
 /// The two lines of facts, in the part of the message bar that begins at `corner`.
 void drawFacts(Container& page, const EncyclopaediaEntry& entry, Point corner);

@@ -20,8 +20,8 @@ constexpr double PARTY_RISE = 158;
 // From the left end of the party column's top edge.
 constexpr Rect FIRST_MEMBER{5, 0, 110, 24};
 constexpr Point FEET_ALONE{60, -10};
-constexpr Point FEET_BEHIND_TOTEM{40, -20};
-constexpr Point TOTEM_FEET{80, -10};
+constexpr Point FEET_BEHIND_TOTEM{30, -20};
+constexpr Point TOTEM_FEET{76, -10};
 constexpr double MEMBER_STEP = 26;
 constexpr Point MEMBER_NAME{30, 8};
 constexpr Point MEMBER_FIGURE{8, 14};
@@ -40,7 +40,6 @@ constexpr Point TEXT_AT{7, 9};
 
 /// Up to this width of screen there is no room for a gauge, and the species' box is one itself.
 constexpr double NARROW_SCREEN = 400;
-constexpr double BOX_GAUGE_DARKEN = 0.3;
 // From the species box's top-right corner.
 constexpr Point GAUGE_GLYPH{-98, 9};
 constexpr Rect GAUGE{-86, 10, 56, 6};
@@ -71,7 +70,7 @@ void drawSpecies(Container& rows, const IntegrationRow& row, const Rect& box, bo
     }
 
     if (worn || row.v > 0) {
-        addBox(rows, box, style, narrow ? row.percent : 1, BOX_GAUGE_DARKEN);
+        addBox(rows, box, style, narrow ? row.percent : 1);
     } else {
         addShade(rows, box);
     }
@@ -164,11 +163,12 @@ void IntegrationPage::drawList() {
 }
 
 void IntegrationPage::drawFigures() {
-    const Point feet = partyCorner() + (sel_ ? FEET_BEHIND_TOTEM : FEET_ALONE);
-    insert(std::make_shared<Model>(member_, feet.x, feet.y, false, "idle"), 0);
     if (sel_) {
-        insert(speciesFigure(list_[sel_->row].mon, partyCorner() + TOTEM_FEET), 1);
+        const auto totem = speciesFigure(list_[sel_->row].mon, {});
+        standOnLedge(*this, totem, statureOf(*totem), partyCorner(), TOTEM_FEET);
     }
+    const auto model = std::make_shared<Model>(member_, 0, 0, false, "idle");
+    standOnLedge(*this, model, statureOf(*model), partyCorner(), sel_ ? FEET_BEHIND_TOTEM : FEET_ALONE);
 }
 
 void IntegrationPage::explain() const {

@@ -12,8 +12,8 @@ Rgb sentimentColour(Sentiment sentiment) {
     return sentiment == Sentiment::NONE ? MenuPalette::TEXT1 : Type::SENTIMENT_COLOURS[sentiment];
 }
 
-void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled, double darken) {
-    to.make<RoundedBox>(area.x, area.y, area.width, area.height, style.fill, style.border, 1, 1, filled, darken);
+void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled) {
+    to.make<RoundedBox>(area.x, area.y, area.width, area.height, style.fill, style.border, 1, 1, filled);
 }
 
 void addShade(Container& to, const Rect& area, Rgb colour, double opacity) {
@@ -41,6 +41,17 @@ void addMemberName(Container& to, const Stats& member, Point at, Rgb colour) {
 std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool flip) {
     const StatsPtr species = Bestiary::totem(speciesId);
     return species ? std::make_shared<Model>(species, at.x, at.y, flip, "idle") : nullptr;
+}
+
+double statureOf(const Model& model) {
+    return std::ceil(-model.contentBounds().y);
+}
+
+void standOnLedge(Container& page, std::shared_ptr<Model> model, double stature, Point ledge, Point feet) {
+    const auto aboveLedge = std::make_shared<Container>();
+    aboveLedge->clipRect = Rect::between(0, -page.y, Screen::W, ledge.y + 1);
+    aboveLedge->add(std::move(model))->moveTo(ledge.x + feet.x, std::max(ledge.y + feet.y, stature));
+    page.insert(aboveLedge, 0);
 }
 
 } // namespace nl

@@ -34,8 +34,8 @@ struct BoxStyle {
 /// The colour of its glyph; that of plain text for no sentiment.
 Rgb sentimentColour(Sentiment sentiment);
 
-/// With `filled` below 1 the box is a gauge, whose empty part is darker by `darken`.
-void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled = 1, double darken = 0.1);
+/// With `filled` below 1 the box is a gauge.
+void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled = 1);
 /// A mere shadow of a box, for what is absent or has not been met.
 void addShade(Container& to, const Rect& area, Rgb colour = MenuPalette::BLACK, double opacity = 0.1);
 
@@ -50,6 +50,12 @@ void addMemberName(Container& to, const Stats& member, Point at, Rgb colour);
 
 /// The idling puppet of a species, or of its paragon. Null for an id that is no species'.
 std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool flip = false);
+
+/// How far a puppet reaches above its feet.
+double statureOf(const Model& model);
+/// Puts a puppet behind all else on the page, its feet at `feet` from `ledge`, the left end of a box's top edge.
+/// Where the screen is too low for that stature, it stands behind the box instead, so that its head clears the title.
+void standOnLedge(Container& page, std::shared_ptr<Model> model, double stature, Point ledge, Point feet);
 
 /// The point `by` away from a box's top-left corner.
 constexpr Point inset(const Rect& box, Point by) {

@@ -117,6 +117,7 @@ void StatusPage::back() {
 
 void StatusPage::portray(const std::vector<StatsPtr>& members) {
     portrayed_.clear();
+    stature_ = 0;
     for (const StatsPtr& member : members) {
         const RestingMood mood = member->mood.value_or(RestingMood{});
         portrayed_.push_back({
@@ -124,6 +125,7 @@ void StatusPage::portray(const std::vector<StatsPtr>& members) {
             .model = std::make_shared<Model>(member, 0, 0, false, mood.pose, mood.face),
             .heart = std::make_shared<EmotionHeart>(0, 0, member->emotion, static_cast<int>(member->lifeType)),
         });
+        stature_ = std::max(stature_, statureOf(*portrayed_.back().model));
     }
 }
 
@@ -157,8 +159,8 @@ void StatusPage::drawOverview() {
 
 void StatusPage::drawCard(const Portrayal& member, std::size_t index, Point corner) {
     const Stats& stats = *member.stats;
+    standOnLedge(*this, member.model, stature_, corner, CARD_FEET);
     const auto card = make<Container>(corner.x, corner.y);
-    card->add(member.model)->moveTo(CARD_FEET);
     card->add(Assets::guimg("statusBox", -1, -1));
     addMemberName(*card, stats, CARD_NAME, MenuPalette::TEXT1);
     for (const std::size_t slot : Slot::TOTEMS) {

@@ -58,6 +58,8 @@ private:
 
     /// The party in the overview; the one member in the character view.
     std::vector<Portrayal> portrayed_;
+    /// Of the tallest of them.
+    double stature_ = 0;
     /// There only in the character view.
     std::optional<EquipmentChoice> choice_;
     std::shared_ptr<NatureBox> natureBox_;

@@ -22,7 +22,7 @@ constexpr double RACE_FROM_RIGHT = 80;
 constexpr double NATURE_BOX_RISE = 152;
 // From the left end of the nature box's top edge.
 constexpr Point FEET_ALONE{48, -5};
-constexpr Point FEET_BEHIND_TOTEM{38, -10};
+constexpr Point FEET_BEHIND_TOTEM{30, -10};
 constexpr Point TOTEM_FEET{70, -5};
 
 constexpr std::array<std::string_view, Slot::MEMENTO + 1> SLOT_HELP{
@@ -61,9 +61,7 @@ void StatusPage::drawFigures(Point ground) {
         monId_ = species;
         mon_ = speciesFigure(species, ground + TOTEM_FEET);
     }
-    const auto model = portrayed_.front().model;
-    insert(model, 0);
-    model->moveTo(ground + (mon_ ? FEET_BEHIND_TOTEM : FEET_ALONE));
+    standOnLedge(*this, portrayed_.front().model, stature_, ground, mon_ ? FEET_BEHIND_TOTEM : FEET_ALONE);
     if (mon_) {
         insert(mon_, 1);
     }

@@ -25,6 +25,9 @@ constexpr double GAP = 2;
 constexpr double ITEM_BOX_WIDTH = 110;
 constexpr double ICON_LEFT = 103;
 constexpr double TEXT_INDENT = 8;
+/// In a box narrower than this, the longest names only fit close to its edge.
+constexpr double ROOMY_BOX = 90;
+constexpr double TIGHT_INDENT = 3;
 constexpr double LINE_HEIGHT = 9;
 /// A row higher than this has room for a gap between its two lines.
 constexpr double ROOMY_ROW = 28;
@@ -32,7 +35,6 @@ constexpr double EMPTY_SLOT_OPACITY = 0.2;
 
 constexpr double OFFER_HEIGHT = 25;
 constexpr Point OFFER_NAME{6, 8};
-constexpr Point OFFER_SKILL{TEXT_INDENT, 8};
 
 double rowStep() {
     return toInt((MenuPage::pageHeight() - ROWS_AT.y) / Slot::COUNT);
@@ -52,6 +54,10 @@ Rect skillBoxOf(const Rect& row, std::size_t box, std::size_t boxes) {
     return {row.x + ITEM_BOX_WIDTH + GAP + step * box, row.y, step - GAP, row.height};
 }
 
+double indentIn(const Rect& box) {
+    return box.width < ROOMY_BOX ? TIGHT_INDENT : TEXT_INDENT;
+}
+
 /// Where the two lines of text in a slot's box go.
 struct Lines {
     Point caption;
@@ -59,7 +65,7 @@ struct Lines {
 
     explicit Lines(const Rect& box) {
         const double gap = box.height + GAP > ROOMY_ROW ? GAP : 0;
-        caption = inset(box, {TEXT_INDENT, std::floor((box.height - 2 * LINE_HEIGHT - gap) / 2)});
+        caption = inset(box, {indentIn(box), std::floor((box.height - 2 * LINE_HEIGHT - gap) / 2)});
         name = caption + Point{0, LINE_HEIGHT + gap};
     }
 };
@@ -161,7 +167,8 @@ void StatusPage::drawOffer(SwipeArea& list, std::size_t entry) {
         const BoxStyle skillStyle = BoxStyle::soft(choice_->isEntryLit(entry, j));
         const SkillRole role = SkillRole::of(*skills[j], slot, j);
         addBox(rows, box, skillStyle);
-        addText(rows, role.markedName(*skills[j]), inset(box, OFFER_SKILL), {skillStyle.text, role.glyphColour});
+        addText(rows, role.markedName(*skills[j]), inset(box, {indentIn(box), OFFER_NAME.y}),
+                {skillStyle.text, role.glyphColour});
         onTap(list.tapmap, fmt::format("skill|{}|{}|e", entry, j), box, [this, entry, j] {
             choice_->selectEntry(entry, j);
             answerTap();
