@@ -52,7 +52,7 @@ void Errands::equip(const std::string& member, int slot, const std::string& item
         driver_.tap(equipmentSlot(slot));
     }
     driver_.tap(equipmentSlot(slot));
-    scrollTo(Item::displayName(item), Rect::between(0, equipmentSlot(1).y, Screen::W, Screen::H - 50));
+    scrollTo(Item::displayName(item), Rect::between(0, equipmentSlot(1).y, Screen::W, Screen::H - 33));
     driver_.tapText(Item::displayName(item));
     driver_.tapText(Item::displayName(item));
     for (int page = 0; page < 3 && Driver::screenName() != "Field"; ++page) {
