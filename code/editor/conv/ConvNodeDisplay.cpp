@@ -71,7 +71,7 @@ void ConvNodeDisplay::drawLink(bool selected) {
     const auto target = node_->convRef->findNode(node_->id);
     make<Quad>(0, 0, ROW_WIDTH, h_, EditorPalette::BLACK);
     make<Label>("LINK: " + (target ? target->words : "INVALID; PLEASE DELETE"), PADDING, PADDING, LINK_WIDTH,
-                selected ? EditorPalette::SEL : EditorPalette::MID_GREY);
+                Label::Colours{selected ? EditorPalette::SEL : EditorPalette::MID_GREY, EditorPalette::LIGHT_GREY});
     clipRect = {0, 0, ROW_WIDTH, h_};
 }
 

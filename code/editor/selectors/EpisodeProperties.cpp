@@ -43,11 +43,11 @@ void EpisodeProperties::close() {
 
 void EpisodeProperties::build() {
     setupBox(BOX.x, BOX.y);
-    make<InputLabel>("Name", episode_->name, NAME);
-    make<InputLabel>("Number", episode_->number, NUMBER);
     for (int slot = 0; slot < SLOTS; ++slot) {
         addSlot(slot);
     }
+    make<InputLabel>("Name", episode_->name, NAME);
+    make<InputLabel>("Number", episode_->number, NUMBER);
 }
 
 void EpisodeProperties::addSlot(int slot) {

@@ -9,8 +9,9 @@
 namespace nl {
 namespace {
 
-constexpr Point FIRST_HEADING{5, 10};
-constexpr double BELOW_HEADING = 24;
+constexpr Point FIRST_HEADING{5, 4};
+constexpr double BELOW_HEADING = 30;
+constexpr double ABOVE_HEADING = 26;
 constexpr double LEFT = 10;
 constexpr Point PITCH{20, 32};
 constexpr int PER_ROW = 13;
@@ -27,7 +28,7 @@ void ObjectSelector::build() {
         for (const auto& thing : group.things) {
             add(Editor::makeDraggable(thing->clone()))->moveTo(first + inRows(placed++, PER_ROW, PITCH));
         }
-        top = first.y + inRows(placed, PER_ROW, PITCH).y + PITCH.y;
+        top = first.y + inRows(placed, PER_ROW, PITCH).y + ABOVE_HEADING;
     }
 }
 

@@ -35,8 +35,9 @@ void TileSelector::build() {
     Tileset::setupSheet(Editor::room->tileset);
     const Tileset& sheet = Tileset::TILESETS.at(Editor::room->tileset);
     const Point anchor{COLUMN_WIDTH + (Screen::W - SHEET_WIDTH) / 2, SHEET_TOP};
-    addTiles(sheet, anchor);
+    // Tall props reach up into the last row of tiles, which must stay whole.
     addProps(sheet, anchor);
+    addTiles(sheet, anchor);
 }
 
 void TileSelector::addTilesetColumn() {

@@ -1,0 +1,108 @@
+#include "code/pfx/ParticleEffect.h"
+#include "code/gui/widgets/Director.h"
+#include "platform/assets/AssetManager.h"
+#include "tests/editor/EditorTest.h"
+
+namespace nl {
+namespace {
+
+using namespace testing;
+
+class Effects : public EditorTest {
+protected:
+    static constexpr Point EFFECT_BUTTON{40, 10};
+    static constexpr Point EFFECT_NAME{150, 10};
+
+    static Point listedEffect(int n) { return {30.0 + 65 * (n / 14), 28.0 + 17 * (n % 14)}; }
+    static Point listedEmitter(int n) { return {610, 33.0 + 14 * n}; }
+
+    /// Opens the particle editor on a library of one effect, and chooses that.
+    void openSparks() {
+        openEditor();
+        ParticleEffect::DATABASE = parseXml(R"(<pfx><sparks wait="5"><emitter name="a" sfx="" dur="2" life="9"/>
+            <emitter name="b" sfx=""/></sparks></pfx>)");
+        click("PFX Editor");
+        click(EFFECT_BUTTON);
+        click("sparks");
+    }
+
+    XmlElement save() {
+        click("Save");
+        answer(scratch() / "pfx.xml");
+        return parseXml(readFile(scratch() / "pfx.xml"));
+    }
+
+    static int playing() {
+        int count = 0;
+        Director::SELF->forEachVisible([&](Node& node) { count += dynamic_cast<ParticleEffect*>(&node) ? 1 : 0; });
+        return count;
+    }
+};
+
+TEST_F(Effects, GoingThroughTheShippedLibraryAndSavingChangesNothing) {
+    openEditor();
+    click("PFX Editor");
+    const auto& effects = ParticleEffect::DATABASE.children;
+    ASSERT_THAT(effects, Not(IsEmpty()));
+    for (int effect = 0; effect < std::ssize(effects); ++effect) {
+        click(EFFECT_BUTTON);
+        click(listedEffect(effect));
+        for (int emitter = 0; emitter < std::ssize(effects[effect].children); ++emitter) {
+            click(listedEmitter(emitter));
+        }
+    }
+    save();
+    EXPECT_EQ(readFile(scratch() / "pfx.xml"), readFile(Director::assets->fileOf("pfx")));
+}
+
+TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {
+    openSparks();
+    click(listedEmitter(0));
+    fill({465, 79}, "12.7");
+    fill({465, 205}, "12.7");
+    fill({477, 107}, "3.5");
+    play("tap 420 48\ntap 438 108");
+    clickWith(KeyCode::SHIFT, listedEmitter(0));
+    fill({465, 48}, "c");
+    click(BACKGROUND);
+    play("key DOWN\nkey DOWN");
+    clickWith(KeyCode::CONTROL, listedEmitter(1));
+    click(EFFECT_BUTTON);
+    clickWith(KeyCode::SHIFT, listedEffect(0));
+
+    const XmlElement library = save();
+    ASSERT_THAT(library.children, SizeIs(2));
+    EXPECT_EQ(library.children[0], library.children[1]);
+    const auto& emitters = library.children[0].children;
+    ASSERT_THAT(emitters, SizeIs(2));
+    EXPECT_EQ(emitters[0].attribute("name"), "a");
+    EXPECT_THAT(emitters[1].attributes, IsSupersetOf({Pair("name", "c"), Pair("range", "12"), Pair("accel", "12.7"),
+                                                      Pair("spread", "0 3.5"), Pair("f", "9")}));
+    EXPECT_THAT(ParticleEffect::DATABASE.children, SizeIs(1));
+}
+
+TEST_F(Effects, EachPlayIsACopyThatGoesWhenItIsOver) {
+    openSparks();
+    game().key(KeyCode::SPACE);
+    game().down(0, {84, 170});
+    game().up(0, {84, 170});
+    EXPECT_EQ(playing(), 2);
+    game().wait(30);
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(Effects, ANameThatCannotBeAnElementsRefusesTheSave) {
+    openSparks();
+    for (const std::string name : {"two words", "", "a<b"}) {
+        fill(EFFECT_NAME, name);
+        click("Save");
+        EXPECT_FALSE(game().dialogs().isOpen());
+        EXPECT_TRUE(game().shows('"' + name + '"'));
+    }
+    fill(EFFECT_NAME, "embers");
+    EXPECT_NE(save().child("embers"), nullptr);
+}
+
+} // namespace
+
+} // namespace nl

@@ -1,0 +1,183 @@
+#include "code/data/world/Area.h"
+#include "code/data/world/Episode.h"
+#include "code/data/world/Room.h"
+#include "code/data/world/World.h"
+#include "code/field/Loot.h"
+#include "code/field/NPC.h"
+#include "tests/editor/EditorTest.h"
+
+namespace nl {
+namespace {
+
+using namespace testing;
+
+class Rooms : public EditorTest {
+protected:
+    static std::vector<int> tiles(int row, int from, int to) {
+        std::vector<int> found;
+        for (int column = from; column <= to; ++column) {
+            found.push_back(Editor::room->getTile(column, row));
+        }
+        return found;
+    }
+
+    /// The middle of the n-th of the palette's utilities.
+    static Point utility(int n) { return {18.0 + 20 * n, 58}; }
+};
+
+TEST_F(Rooms, AutoTerrainChoosesEdgesCornersAndStrips) {
+    openRoom();
+    chooseBrush(41);
+    click("Auto Terrain");
+    // A cross with arms three tiles thick, a strip each way and a tile on its own.
+    for (int along = 0; along < 5; ++along) {
+        for (int across = 1; across < 4; ++across) {
+            click(onTile(10 + along, 5 + across));
+            click(onTile(10 + across, 5 + along));
+        }
+        click(onTile(20 + along, 5));
+        click(onTile(28, along));
+    }
+    click(onTile(20, 12));
+
+    EXPECT_THAT(tiles(5, 10, 14), ElementsAre(0, 20, 21, 22, 0));
+    EXPECT_THAT(tiles(6, 10, 14), ElementsAre(20, 44, 41, 43, 22));
+    EXPECT_THAT(tiles(7, 10, 14), ElementsAre(40, 41, 41, 41, 42));
+    EXPECT_THAT(tiles(8, 10, 14), ElementsAre(60, 24, 41, 23, 62));
+    EXPECT_THAT(tiles(9, 10, 14), ElementsAre(0, 60, 61, 62, 0));
+    EXPECT_THAT(tiles(5, 20, 24), ElementsAre(20, 64, 64, 64, 22));
+    EXPECT_THAT(tiles(0, 28, 28), ElementsAre(63)) << "the room's border is no edge";
+    EXPECT_THAT(tiles(12, 20, 20), ElementsAre(22));
+}
+
+TEST_F(Rooms, TheBrushPaintsPicksAndFillsOnlyWhileNoPopUpIsOpen) {
+    openRoom();
+    chooseBrush(2);
+    game().drag(onTile(-2, 9), onTile(3, 9), 5);
+    EXPECT_THAT(tiles(9, 0, 4), ElementsAre(2, 2, 2, 0, 0));
+
+    chooseBrush(1);
+    game().press(KeyCode::CONTROL);
+    game().drag(onTile(1, 9), onTile(6, 9), 5);
+    game().release(KeyCode::CONTROL);
+    EXPECT_EQ(Editor::tile, 2);
+
+    click("Area");
+    game().key(KeyCode::U);
+    click(onTile(4, 9));
+    EXPECT_EQ(Editor::SELF->selector, nullptr);
+    EXPECT_THAT(tiles(9, 0, 4), ElementsAre(2, 2, 2, 0, 0));
+
+    game().key(KeyCode::U);
+    EXPECT_THAT(Editor::room->map, Each(2));
+}
+
+TEST_F(Rooms, TheGridMakesMovesChoosesAndDeletesRooms) {
+    openRoom();
+    click(Point{8, 8});
+    click(Point{10, 134});
+    game().key(KeyCode::ESCAPE);
+    click(onCell(2, 1));
+    const auto made = Editor::area->getRoomAt(2, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->tileset, 6);
+
+    game().drag(onCell(2, 1), onCell(5, 4), 3);
+    game().drag(onCell(5, 4), BACKGROUND, 3);
+    EXPECT_EQ(Editor::area->getRoomAt(5, 4), made);
+    EXPECT_THAT(Editor::area->rooms, SizeIs(2));
+    EXPECT_NE(Editor::room, made);
+
+    game().drag(onCell(5, 4), onCell(5, 4) + Point{1, 0}, 1);
+    EXPECT_EQ(Editor::room, made);
+    clickWith(KeyCode::DELETE, onCell(5, 4));
+    EXPECT_EQ(Editor::room, nullptr);
+    EXPECT_EQ(Editor::area->getRoomAt(5, 4), nullptr);
+}
+
+TEST_F(Rooms, ARenameThatWouldResizeRoomsIsRefused) {
+    openRoom();
+    const auto rename = [&](std::string_view area, std::string_view name) {
+        click("Areas");
+        click(area);
+        click("Area");
+        fill({250, 162}, name);
+        click(BACKGROUND);
+        return Editor::area->name;
+    };
+    EXPECT_EQ(rename("BATTLEBGS", "Backdrops"), "BATTLEBGS");
+    EXPECT_TRUE(heard("error"));
+    EXPECT_EQ(rename("Meadow", "BATTLEBGS"), "Meadow");
+    EXPECT_EQ(rename("Meadow", "Lawn"), "Lawn");
+
+    click("Areas");
+    click("(add new)");
+    click("Areas");
+    EXPECT_EQ(rename("AREA", "BATTLEBGS"), "BATTLEBGS");
+}
+
+TEST_F(Rooms, ThingsArePlacedCopiedTurnedAndThrownAway) {
+    openRoom();
+    auto& things = Editor::room->things;
+    click("Objects");
+    // Grabbed by the hair, 18 pixels above the tile that he stands on.
+    play("down 0 18 88\nmove 0 244 174\nwait 1\nkey LEFT\nup 0 244 174");
+    ASSERT_THAT(things, SizeIs(2));
+    EXPECT_EQ(things[1]->coords, (Tile{10, 11}));
+    EXPECT_EQ(static_cast<NPC&>(*things[1]).dir, Facing::W);
+
+    game().press(KeyCode::SHIFT);
+    game().drag(onTile(3, 3), onTile(-2, 5), 2);
+    click("Objects");
+    game().drag(utility(6), onTile(20, 5), 2);
+    game().release(KeyCode::SHIFT);
+    ASSERT_THAT(things, SizeIs(4));
+    EXPECT_EQ(things[0]->coords, (Tile{3, 3}));
+    EXPECT_EQ(things[2]->coords, (Tile{-2, 5}));
+
+    // Letting go over a button of the top bar does not press it.
+    game().drag(onTile(20, 5), {30, 8}, 2);
+    EXPECT_THAT(things, SizeIs(3));
+    EXPECT_EQ(Editor::SELF->selector, nullptr);
+
+    click(Point{8, 8});
+    game().drag({178, 212}, onTile(8, 8), 2);
+    EXPECT_EQ(things.back()->name, "Palm Tree");
+    EXPECT_EQ(things.back()->coords, (Tile{8, 8}));
+    EXPECT_THAT(Editor::room->map, Each(0));
+}
+
+TEST_F(Rooms, ThePropertyBoxEditsWhatEachKindHas) {
+    openRoom(R"(<things><1><2><NPC id="n" X="2" Y="16" type="enki" elem="5" conv="gone"/>
+        <Loot id="l" X="5" Y="16" item="LEAFISH" amount="6"/></2></1></things>)");
+    const auto person = Editor::room->find<NPC>("n");
+    const auto chest = Editor::room->find<Loot>("l");
+
+    clickWith(KeyCode::CONTROL, onTile(2, 16));
+    fill({280, 152}, "Dad");
+    fill({300, 200}, "CHAT 1\nCHAT 2");
+    game().key(KeyCode::ESCAPE);
+    ASSERT_NE(Editor::SELF->selector, nullptr) << "an entry has the keyboard";
+    click(Point{232, 152});
+    click("Dancing");
+    clickWith(KeyCode::SHIFT, "...");
+    EXPECT_EQ(person->name, "Dad");
+    EXPECT_EQ(person->appears, "CHAT 1\nCHAT 2");
+    EXPECT_EQ(person->elem, 0);
+    EXPECT_EQ(person->roaming, NPC::Roaming::Wandering);
+    EXPECT_EQ(person->conv, "");
+
+    clickWith(KeyCode::CONTROL, onTile(5, 16));
+    EXPECT_EQ(Editor::SELF->selector, nullptr);
+    clickWith(KeyCode::CONTROL, onTile(5, 16));
+    fill({250, 152}, "MONSTER");
+    fill({350, 152}, "many");
+    click(BACKGROUND);
+    EXPECT_EQ(chest->item, "MONSTER");
+    EXPECT_EQ(chest->amount, 0);
+    EXPECT_EQ(chest->id, "l");
+}
+
+} // namespace
+
+} // namespace nl
