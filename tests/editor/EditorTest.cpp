@@ -1,6 +1,5 @@
 #include "tests/editor/EditorTest.h"
 
-
 #include <fmt/core.h>
 
 namespace nl {
@@ -23,7 +22,8 @@ void EditorTest::openEditor() {
 }
 
 void EditorTest::openRoom(std::string_view episodeContent) {
-    writeFile(scratch() / "fixture.xml", fmt::format(R"(<episode name="Test" number="7">{}</episode>)", episodeContent));
+    writeFile(scratch() / "fixture.xml",
+              fmt::format(R"(<episode name="Test" number="7">{}</episode>)", episodeContent));
     openEditor();
     load(scratch() / "fixture.xml");
     click("Areas");

@@ -1,5 +1,5 @@
-#include "code/pfx/ParticleEffect.h"
 #include "code/gui/widgets/Director.h"
+#include "code/pfx/ParticleEffect.h"
 #include "platform/assets/AssetManager.h"
 #include "tests/editor/EditorTest.h"
 

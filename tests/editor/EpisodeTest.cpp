@@ -1,9 +1,9 @@
-#include "code/conv/Conversation.h"
 #include "code/data/world/Episode.h"
+#include "code/conv/Conversation.h"
 #include "code/data/world/Room.h"
 #include "code/text/Label.h"
-#include "tests/editor/EditorTest.h"
 #include "platform/xml/Xml.h"
+#include "tests/editor/EditorTest.h"
 
 namespace nl {
 namespace {

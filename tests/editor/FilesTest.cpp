@@ -2,11 +2,10 @@
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
 #include "code/data/world/World.h"
+#include "platform/xml/Xml.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Paths.h"
-#include "platform/xml/Xml.h"
-
 
 namespace nl {
 namespace {
@@ -67,8 +66,9 @@ TEST_F(Files, TheGamePlaysAnEpisodeMadeFromNothing) {
 
     const auto saved = World::fromXML(parseXml(readFile("episodes/xml/WORLD.xml")));
     const Room& meadow = *saved->areas.back()->rooms.at(0);
-    EXPECT_THAT((std::array{meadow.getTile(10, 7), meadow.getTile(15, 7), meadow.getTile(15, 8), meadow.getTile(20, 9)}),
-                ElementsAre(20, 21, 41, 62));
+    EXPECT_THAT(
+        (std::array{meadow.getTile(10, 7), meadow.getTile(15, 7), meadow.getTile(15, 8), meadow.getTile(20, 9)}),
+        ElementsAre(20, 21, 41, 62));
     EXPECT_EQ(meadow.encounters, "pests");
 
     writeFile("play.drive", R"(
@@ -89,7 +89,8 @@ TEST_F(Files, TheGamePlaysAnEpisodeMadeFromNothing) {
         wait 20
         key X
         until You found it!)");
-    ChildProcess player({programPath("nightloom-drive"), "--strict", "--data", ".", "--home", "home", "play.drive"}, "out");
+    ChildProcess player({programPath("nightloom-drive"), "--strict", "--data", ".", "--home", "home", "play.drive"},
+                        "out");
     EXPECT_EQ(player.wait(), 0) << readFile("out");
     EXPECT_THAT(readFile("out"), HasSubstr(R"("name":"Leafish")"));
 }
