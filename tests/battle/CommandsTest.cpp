@@ -127,6 +127,26 @@ TEST_F(Wheel, APotionIsDrunkAndAnEmptyBottleKeepsTheTurn) {
     player().untilTurn();
 }
 
+TEST_F(Wheel, ATripToTheMenuFindsTheBattleWhereItWas) {
+    fight({"PUP01"});
+    player().untilTurn();
+    battle().msg("Still here.");
+    const Container::Children parts = battle().children();
+    const Container::Children puppets = battle().life().children();
+
+    play("choose menu\n until-screen Menu\n wait 400");
+    member("corvin").equip = {"", "", "", "DOGGLES"};
+    play("key ENTER\n until-screen Battle");
+
+    EXPECT_EQ(battle().children(), parts);
+    EXPECT_EQ(battle().life().children(), puppets);
+    EXPECT_TRUE(game().shows("Still here.") && game().shows("PUP Mk I"));
+    EXPECT_THAT(buttons(), ElementsAre("memento0", "potions", "wait", "menu"));
+    player().cast("SPELLBLS", "PUP01");
+    untilExecuted();
+    EXPECT_GT(Battle::foes[0]->hp, 0);
+}
+
 TEST_F(Wheel, ATutorialExplainsEachSpellOnce) {
     world.conv("tutorial", R"(<node mode="1" words="SKILLOVER SPELLBLS">
                                 <nodes><node speaker="corvin_1_0_0_" words="Be happy at it!"/></nodes></node>)");
