@@ -4,7 +4,6 @@
 #include "code/data/world/Area.h"
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
-#include "code/data/world/Tileset.h"
 #include "code/data/world/World.h"
 #include "code/field/Field.h"
 #include "code/field/MapNode.h"
@@ -86,6 +85,22 @@ TEST_P(EachEpisode, HasOneStartAndNothingOutOfReach) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_P(EachEpisode, LeadsOverEveryWalkableEdgeOntoOpenGroundAndNeverIntoACorner) {
+    const auto tiles = reachable();
+    for (const auto& [room, x, y] : tiles) {
+        const Tile size{room->TILES_X(), room->TILES_Y()};
+        int edges = 0;
+        for (const Facing way : {Facing::S, Facing::N, Facing::E, Facing::W}) {
+            const Tile next = Tile{x, y} + stepOf(way);
+            if (!room->withinBounds(next.x, next.y)) {
+                const auto beyond = room->area->getRoomAt(room->x + stepOf(way).x, room->y + stepOf(way).y);
+                const bool met = tiles.contains({beyond.get(), (next.x + size.x) % size.x, (next.y + size.y) % size.y});
+                EXPECT_TRUE(met && ++edges == 1) << x << ", " << y << " in " << room->name;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachEpisode, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
 TEST_F(ShippedStory, UsesEveryRoomAndAllThatTheEncyclopaediaLists) {
@@ -114,40 +129,6 @@ TEST_F(ShippedStory, UsesEveryRoomAndAllThatTheEncyclopaediaLists) {
     expectUsed("poem", std::views::keys(Poem::POEMS));
     EXPECT_EQ(check.used["fragment"].size(), Poem::POEMS.size() * Poem::LINES);
     EXPECT_THAT(check.used["thing"], testing::SizeIs(14));
-}
-
-/// A road may run on to the edge beyond an exit to the world map, which nobody gets past.
-bool liesBehindExit(const Room& room, Tile tile, Facing outward) {
-    return std::ranges::any_of(room.things, [&](const auto& thing) {
-        return thing->className() == "WorldMapTrans" &&
-               (thing->coords == tile || signOf(tile - thing->coords) == stepOf(outward));
-    });
-}
-
-TEST_F(ShippedStory, WalkableEdgesMeetTheirNeighboursAndCornersAreSolid) {
-    ASSERT_TRUE(Field::loadEpisode(Episode::PREVIEW));
-    for (const auto& room : Field::world->allRooms()) {
-        if (room->area->name == Area::BATTLE_BACKDROPS || room->area->name == Area::WORLD_MAP) {
-            continue;
-        }
-        const Tile size{room->TILES_X(), room->TILES_Y()};
-        const auto open = [](const Room* in, Tile tile) {
-            return in != nullptr && in->getTile(tile.x, tile.y) < Tileset::WALKABLE_THRESHOLD;
-        };
-        for (int i = 0; i < size.x * size.y; ++i) {
-            const Tile tile{i % size.x, i / size.x};
-            int edges = 0;
-            for (const Facing way : {Facing::S, Facing::N, Facing::E, Facing::W}) {
-                const Tile next = tile + stepOf(way);
-                if (open(room.get(), tile) && !room->withinBounds(next.x, next.y)) {
-                    const auto beyond = room->area->getRoomAt(room->x + stepOf(way).x, room->y + stepOf(way).y);
-                    const bool matched = open(beyond.get(), {(next.x + size.x) % size.x, (next.y + size.y) % size.y});
-                    EXPECT_TRUE((matched || liesBehindExit(*room, tile, way)) && ++edges == 1)
-                        << tile << " in " << room->name;
-                }
-            }
-        }
-    }
 }
 
 } // namespace
