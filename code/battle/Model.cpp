@@ -139,9 +139,12 @@ void Model::emote(const Choice& face) {
     }
     const std::string_view faceName =
         isNumber(face) ? entryOf(row_->faces, std::max(parseInt(face.text), 1) - 1) : face.text;
-    if (!skeleton_->setAttachment("face", fmt::format("emote_{}", faceName))) {
+    const std::string attachment = fmt::format("emote_{}", faceName);
+    if (!skeleton_->setAttachment("face", attachment)) {
         Log::warn("The puppet {} has no face \"{}\"", type, face.text);
     }
+    // Each face blinks in its own way, and one whose eyes are shut not at all.
+    skeleton_->setAttachment("eyelids", attachment);
 }
 
 void Model::battleFace() {

@@ -112,8 +112,8 @@ class _Assembly:
         ]
         animation = self._animation([*moments, Moment(_BREATHS_PER_BLINK * period, pose)], "step")
         blink = animation.duration * 0.85
-        keys = [Key(0, (None,)), Key(blink, ("shut",)), Key(blink + _BLINK_SECONDS, (None,))]
-        animation.slots["eyelids"] = {"attachment": keys}
+        if not pose.face:
+            animation.slots["eyelids"]["alpha"] += [Key(blink, (1,), "step"), Key(blink + _BLINK_SECONDS, (0,))]
         return animation
 
     def _animation(self, moments: list[Moment], easing: str) -> Animation:
@@ -140,6 +140,7 @@ class _Assembly:
                 keys = [key for key in keys if key.values[0]]
             if any(key.values[0] != self.puppet.slots[layer.slot].attachment for key in keys):
                 animation.slots[layer.slot] = {"attachment": _without_repeats(keys, True)}
+        animation.slots["eyelids"] = {"alpha": [Key(0, (0,), "step")]}
         return animation
 
     def _offset(self, bone: str, joints: dict[str, Joint]) -> tuple[float, float, int]:
@@ -182,7 +183,9 @@ class _Assembly:
                     skin[layer.slot, name] = Attachment(draw(view, build, costume), corner, -view.angle)
         head = draw(View("head"), build, costume)
         bare_face = head.cropped(CENTRE + faces.CORNER[0], CENTRE + faces.CORNER[1], CENTRE, CENTRE)
-        skin["eyelids", "shut"] = Attachment(faces.eyelids(self._person, bare_face), self._face_corner())
+        for name, expression in self._person.faces.items():
+            lids = faces.eyelids(self._person, expression, bare_face)
+            skin["eyelids", f"emote_{name}"] = Attachment(lids, self._face_corner())
         return skin
 
     def _face_corner(self) -> tuple[int, int]:

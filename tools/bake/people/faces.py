@@ -12,6 +12,7 @@ CORNER = (-13, -20)  # Of a face's picture, from the top of the neck.
 _SIZE = (24, 22)
 _MARK_ROW, _EYES_ROW, _NOSE_ROW, _MOUTH_ROW = 1, 6, 10, 14
 _EYES_HEIGHT = 7
+_UNBLINKING = ("shut", "happy", "squeeze", "glow")
 _LEGEND = {
     "L": "$lash", "i": "$iris-1", "j": "$iris", "l": "$iris+2", "b": "$brow $hair-3", "B": "$bushy",
     "s": "$skin-1", "n": "$skin-2", "h": "$skin+1",
@@ -20,30 +21,36 @@ _OPTIONAL_LEGEND = {"r": "$lip", "p": "$blush", "K": "$lid"}
 
 
 def face(person: Person, expression: str) -> Picture:
+    return _composed(person, *_features_of(person, expression))
+
+
+def eyelids(person: Person, expression: str, bare_face: Picture) -> Picture:
+    """What a blink lays over a face: patches of the bare head, and the face again with its eyes shut."""
+    eyes, *others = _features_of(person, expression)
+    lids = Picture(*_SIZE)
+    if eyes in _UNBLINKING:
+        return lids
+    for left, width in ((0, 6), (10, 8)):
+        lids.blit(bare_face.cropped(left, _EYES_ROW, width, _EYES_HEIGHT), left, _EYES_ROW)
+    return lids.blit(_composed(person, "shut", *others))
+
+
+def _features_of(person: Person, expression: str) -> list[str]:
     if expression not in _expressions():
         raise person.root.error(f"there is no expression '{expression}'")
-    eyes, brows, mouth, *marks = _expressions()[expression]
+    return _expressions()[expression]
+
+
+def _composed(person: Person, eyes: str, brows: str, mouth: str, *marks: str) -> Picture:
     jaw = int(person.trait("jaw", "0"))
     picture = Picture(*_SIZE)
-    picture.blit(_eyes(person, eyes), 0, _EYES_ROW)
+    picture.blit(_feature(person, f"{person.trait('eyes')}_{eyes}"), 0, _EYES_ROW)
     picture.blit(_feature(person, f"brow_{brows}"))
     picture.blit(_feature(person, f"nose_{person.trait('nose')}"), 0, _NOSE_ROW + jaw // 2)
     picture.blit(_feature(person, f"mouth_{mouth}"), 0, _MOUTH_ROW + jaw)
     for mark in marks:
         picture.blit(_feature(person, f"mark_{mark}"), 0, _MARK_ROW)
     return picture
-
-
-def eyelids(person: Person, bare_face: Picture) -> Picture:
-    """What a blink lays over any face: a patch of the bare head, cut like a face, with shut eyes on it."""
-    lids = Picture(*_SIZE)
-    for left, width in ((0, 6), (10, 8)):
-        lids.blit(bare_face.cropped(left, _EYES_ROW, width, _EYES_HEIGHT), left, _EYES_ROW)
-    return lids.blit(_eyes(person, "shut"), 0, _EYES_ROW)
-
-
-def _eyes(person: Person, state: str) -> Picture:
-    return _feature(person, f"{person.trait('eyes')}_{state}")
 
 
 def _feature(person: Person, name: str) -> Picture:
