@@ -41,6 +41,7 @@ constexpr Point SIDE_BUBBLES_AT{19, 21};
 Balloon::Balloon(const Line& line, const Heading& heading, bool withPortrait)
     : style_(styleOf(line)), width_(WIDTH + (withPortrait ? PORTRAIT_ROOM : 0)), thought_(line.thought) {
     drawBox();
+    boxParts_ = children().size();
     drawHeading(heading, line.isDivine());
     makeTextLabels(line);
 }
@@ -138,6 +139,10 @@ std::shared_ptr<Container> Balloon::addBubbles() {
     bubbles->make<RoundedBox>(-2, -2, 8, 8, style_.bubble, style_.border);
     bubbles->make<RoundedBox>(2, 7, 6, 6, style_.bubble, style_.border);
     return bubbles;
+}
+
+void Balloon::addPortrait(std::shared_ptr<Node> portrait) {
+    insert(std::move(portrait), boxParts_);
 }
 
 void Balloon::show(std::string_view typed) {

@@ -42,6 +42,9 @@ public:
     /// With nobody to point at: in the corner away from the leader's tile.
     void placeAwayFrom(Point leaderTile);
 
+    /// Over the box but under the words, which an elbow must not hide.
+    void addPortrait(std::shared_ptr<Node> portrait);
+
     void show(std::string_view typed);
     /// One frame of a deity's glow.
     void update();
@@ -66,6 +69,7 @@ private:
     Style style_;
     double width_;
     bool thought_;
+    std::size_t boxParts_ = 0;
     std::shared_ptr<Label> showbox_;
     std::shared_ptr<Label> glowbox_;
 };

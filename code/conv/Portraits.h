@@ -8,6 +8,7 @@
 
 namespace nl {
 
+class Balloon;
 class Model;
 
 /// The speakers' puppets of one conversation: a small one inside a balloon, or a large one on either side of the box.
@@ -21,13 +22,15 @@ public:
     /// Draws whoever stands on the two sides, in the room's light.
     void drawLarge(Container& display, Rgb ambience);
     /// Draws the speaker's head and shoulders at the right of a balloon.
-    void drawSmall(const Line& line, Container& balloon);
+    void drawSmall(const Line& line, Balloon& balloon);
 
     /// Empties both sides.
     void reset();
 
 private:
-    static std::shared_ptr<Model> cached(const std::string& key, const Line& line);
+    using Maker = std::shared_ptr<Model> (*)(const Line&);
+
+    static std::shared_ptr<Model> cached(const std::string& key, const Line& line, Maker make);
     void pose(Model& puppet, const Line& line) const;
 
     std::array<std::shared_ptr<Model>, 2> sides_;
