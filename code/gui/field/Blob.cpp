@@ -29,6 +29,7 @@ constexpr Rgb PETAL_TINT = 0x4400AA;
 constexpr Rgb INNER_TINT = 0xB88EF7;
 constexpr double OPACITY = 0.8;
 constexpr double CORE_OPACITY = 0.5;
+constexpr double SHADE_OPACITY = 0.7;
 constexpr double CORE_SCALE = 0.9;
 constexpr double INNER_SCALE = 0.4;
 constexpr double TOUCH_SCALE = 2;
@@ -44,6 +45,19 @@ std::shared_ptr<Image> circle(Rgb tint, double opacity, double scale) {
     image->setAlpha(opacity);
     image->setScale(scale);
     return image;
+}
+
+/// Its light alone would be lost on bright ground, so it has a dark twin behind it. The origin is at its foot.
+std::shared_ptr<Container> glowingPetal() {
+    auto petal = std::make_shared<Container>();
+    const auto shade = petal->add(Assets::guimg("blobPetal"));
+    shade->tint = CORE_TINT;
+    shade->setAlpha(SHADE_OPACITY);
+    const auto light = petal->add(Assets::guimg("blobPetal"));
+    light->tint = PETAL_TINT;
+    light->blend = Blend::Screen;
+    petal->pivot = {light->width() / 2, light->height()};
+    return petal;
 }
 
 } // namespace
@@ -69,11 +83,8 @@ Blob::Blob(int entry, std::span<const int> species)
 void Blob::addPetal(double radians, const int* species) {
     const auto arm = make<Container>();
     arm->rotation = radians;
-    const auto petal = arm->add(Assets::guimg("blobPetal"));
+    const auto petal = arm->add(glowingPetal());
     const double length = petal->height();
-    petal->pivot = {petal->width() / 2, length};
-    petal->tint = PETAL_TINT;
-    petal->blend = Blend::Screen;
     if (!species) {
         petal->setScale(SMALL_PETAL_SCALE);
         petal->setAlpha(SMALL_PETAL_OPACITY);
