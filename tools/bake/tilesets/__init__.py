@@ -13,4 +13,5 @@ def bake() -> None:
     pictures = {f"tileset_{index}": module.draw().picture for index, module in enumerate(TILESETS)}
     for name, picture in pictures.items():
         write_png(INCLUDE / "tilesets" / f"{name}.png", picture.image())
+    backdrops.write_maps()
     write_contact_sheet("tilesets", pictures, zoom=2, width=2000)

@@ -8,6 +8,7 @@ from ...masks import Mask, pixel_centres
 from ...picture import Picture
 from ..foliage import clump
 from ..sheet import TILE, flat
+from .scene import COLUMNS, Scene
 
 
 def below(picture: Picture, level: float, swell: float = 0, jag: int = 0, seed: int = 0) -> Mask:
@@ -31,18 +32,24 @@ def haze(upper: str, lower: str) -> Picture:
     return tile.fill(0, 3, 9, 1, lower).fill(0, 11, TILE, 1, upper).fill(7, 14, 8, 1, upper)
 
 
-def shrubs(behind: Picture, top: int, ramp: str, steps: tuple[int, int], seed: int) -> Picture:
-    """A tile with distant bushes along its foot. Their height at either side is the same whatever the seed."""
-    bushes = flat().fill(0, 13, TILE, 3, f"leaf{steps[0]}")
+def leaves(level: float, ramp: str, steps: tuple[int, int], seed: int = 1) -> Picture:
+    """A tile of distant bushes, which fill it from about `level` down and join their like at either side."""
+    bushes = flat().fill(0, round(level) + 6, TILE, TILE, f"leaf{steps[0]}")
     for x in (0, TILE):
-        clump(bushes, (x, 14), (6, 5), steps, 3, 1)
-    clump(bushes, (8, top + 7), (5.5, 6), steps, 3, seed).fill(0, 15, TILE, 1, f"leaf{steps[0]}")
-    return behind.copy().blit(bushes.recoloured({"leaf": ramp}))
+        clump(bushes, (x, level + 8), (6, 5), steps, 3, 1)
+    return clump(bushes, (8, level + 6), (6, 5.5), steps, 3, seed).recoloured({"leaf": ramp})
 
 
-def side_by_side(*pictures: Picture) -> Picture:
-    row, x = Picture(sum(picture.width for picture in pictures), pictures[0].height), 0
-    for picture in pictures:
-        row.blit(picture, x, 0)
-        x += picture.width
-    return row
+def turned(picture: Picture, quarters: int) -> Picture:
+    """Turned anticlockwise."""
+    return picture.transformed(lambda array: np.rot90(array, quarters))
+
+
+def shade_sides(scene: Scene, colour: str, row: int, reach: int) -> None:
+    """Shade that reaches so many tiles in from either side, and runs out in level fingers."""
+    fingers = flat()
+    for y, length in enumerate((3, 9, 14, 11, 4, 2, 6, 12, 16, 13, 7, 2, 5, 10, 8, 2)):
+        fingers.fill(0, y, length, 1, colour)
+    scene.put(flat(colour, reach), (0, COLUMNS - reach), row)
+    scene.put(fingers, reach, row)
+    scene.put(fingers.flipped(), COLUMNS - reach - 1, row)

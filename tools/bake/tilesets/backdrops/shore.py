@@ -1,15 +1,20 @@
 """Gemsand's backdrop: sky, sea, surf and sand, with palms that stand across them all."""
 
+from collections.abc import Iterable
+
 import numpy as np
 
 from ...masks import pixel_centres, shift
 from ...picture import Picture
-from ..sheet import TILE, cut, flat
+from ..sheet import TILE, flat
 from ..sources import strewn
-from .bands import below, haze, side_by_side, verge
-from .meadow import DARK
+from .bands import below, haze, shade_sides, verge
+from .meadow import SHADE
+from .scene import ROWS, Scene
 
 SKY = "blue4"
+# The column of each palm, and the row at which its trunk leaves its crown.
+_PALMS = ((1, 6), (4, 5), (7, 6), (29, 5), (32, 7), (35, 5))
 
 
 def _cloud() -> Picture:
@@ -25,43 +30,56 @@ def _horizon(columns: int) -> Picture:
 
 
 def _island() -> Picture:
-    return _horizon(3).path("M2 13q8-3 13-9q4-4 8 1q4 4 8 2q6-1 15 6Z", "mist4 s4").fill(3, 12, 42, 1, "sand4")
+    return _horizon(2).path("M1 13q6-3 9-9q3-4 6 1q3 4 6 2q4-1 9 6Z", "mist4 s4").fill(2, 12, 28, 1, "sand4")
 
 
 def _sea() -> Picture:
-    picture = flat("mist3", 2).fill(0, 0, 32, 2, "mist2").fill(0, 4, 32, 1, "mist2").fill(0, 13, 32, 3, "mist4")
-    picture.fill(0, 10, 32, 1, "mist4")
-    return picture.fill(19, 7, 6, 1, "teal6").fill(25, 8, 4, 1, "teal4").fill(3, 2, 5, 1, "mist4")
+    tile = flat("mist3").fill(0, 0, TILE, 2, "mist2").fill(0, 4, TILE, 1, "mist2").fill(0, 13, TILE, 3, "mist4")
+    return tile.fill(0, 10, TILE, 1, "mist4").fill(3, 2, 5, 1, "mist4")
 
 
 def _surf() -> Picture:
-    picture = flat("mist4", 2)
-    dry = below(picture, 11, swell=1.8)
+    picture = flat("mist4")
+    dry = below(picture, 10, swell=1.8)
     for rise, colour in ((9, "teal4"), (4, "teal5"), (2, "cream5")):
         picture.set(shift(dry, 0, -rise), colour)
     return picture.set(dry, "sand3").set(shift(dry, 0, 3), "sand4")
 
 
-def _behind_trunk(tile: Picture, length: int = TILE) -> Picture:
+def _trunk(length: int = TILE) -> Picture:
     x, y = pixel_centres(TILE, TILE)
     half_width = 4 + (y % 8 < 3)
     trunk = flat().paint(abs(x - 8) < half_width, "wood4").fill(10, 0, 2, TILE, "wood3").fill(4, 0, 2, TILE, "wood5")
     trunk.step[np.s_[7::8]] -= 2
-    return tile.copy().blit(trunk.erase(y > length).outline())
+    return trunk.erase(y > length).outline()
 
 
-def pieces() -> dict[str, Picture]:
+def paint_sky(scene: Scene, rows: int, clouds: Iterable[tuple[int, int]]) -> None:
+    scene.band(flat("blue3"), range(4))
+    scene.band(haze("blue3", SKY), 4)
+    scene.band(flat(SKY), range(5, rows))
+    for column, row in clouds:
+        scene.put(_cloud(), column, row)
+
+
+def paint() -> Scene:
+    scene = Scene()
     sand = flat("sand4")
-    foot = _behind_trunk(sand.copy().path("M0 12q8-7 16 0q-8 6-16 0Z", "sand2"), 12)
-    crossed = (flat(SKY), _horizon(1), cut(_sea())[0], cut(_surf())[0])
-    return {
-        "sky": side_by_side(flat("blue3"), haze("blue3", SKY), flat(SKY)),
-        "cloud": _cloud(),
-        "horizon": _horizon(1),
-        "island": _island(),
-        "sea": _sea(),
-        "surf": _surf(),
-        "sand": strewn(flat("sand4", 3), dune=(18, 4), grit=(25, 11), shell=(34, 2), starfish=(40, 9)),
-        "dune grass": verge(flat("sand4", 2), DARK, 3),
-        "palm trunk": side_by_side(*map(_behind_trunk, crossed), foot),
-    }
+    paint_sky(scene, 8, clouds=((9, 6), (11, 7), (17, 5), (23, 6)))
+    scene.band(_horizon(1), 8)
+    scene.put(_island(), (14, 24), 8)
+    scene.band(_sea(), 9)
+    scene.strew(flat().fill(2, 7, 6, 1, "teal6").fill(8, 8, 4, 1, "teal4"), _sea(), 0.35)
+    scene.band(_surf(), 10)
+    scene.band(sand, range(11, 18))
+    for row, reach in enumerate((9, 8, 6, 5, 7, 10, 14), 11):
+        shade_sides(scene, "sand3", row, reach)
+    scene.band(verge(flat("sand3"), SHADE, 3), 18)
+    scene.band(flat(SHADE), range(19, ROWS))
+    for column, top in _PALMS:
+        scene.put(_sea(), column, 9)
+        scene.put(_trunk(), column, range(top, 11))
+        scene.put(flat().path("M0 12q8-7 16 0q-8 6-16 0Z", "sand2").blit(_trunk(12)), column, 11)
+    scene.strew(strewn(flat(), dune=(2, 4), grit=(9, 11)), sand, 0.25)
+    scene.strew(strewn(flat(), shell=(2, 2), starfish=(8, 9)), sand, 0.025)
+    return scene
