@@ -59,7 +59,7 @@ def stained(picture: Picture, colour: str) -> Picture:
     clear = ~picture.mask
     glints = surroundings(flat().fill(3, 11, 4, 1, colour).fill(11, 4, 2, 1, colour)).mask
     washed = picture.copy().set(clear, colour)
-    washed.step[clear & glints] += 1
+    washed.step[clear & glints] += 4
     return washed
 
 

@@ -15,7 +15,7 @@ from ..sheet import Sheet, cut
 from ..sources import drawing, prop
 from . import bedroom, cloister, crowns, ruin, shore, woods
 
-_PLACES = {"ts0": shore.paint, "ts1": bedroom.paint, "ts3": bedroom.paint_bed, "ts6": woods.paint,
+_PLACES = {"ts0": shore.paint, "ts1": bedroom.paint, "ts3": bedroom.paint_throne, "ts6": woods.paint,
            "ts8": cloister.paint, "ts9": ruin.paint, "ts10": ruin.paint_garden}
 
 # The tiles that this sheet has, as first and last of each run.

@@ -11,6 +11,7 @@ _FLOOR_ROW = 11
 _SPINES = ("wine", "teal", "plum")
 # For each column, the row of its book's head: near books by a digit, far ones by a letter from a for row 0.
 _SHELF = "1021324354g6hgihjiijjihg6g45342312011"
+_SKYLINE = "ededfefgfhgihjijkjkkjkjihigghfgefdede"
 # For each row of the quilt, how far the dark reaches in from either side of the moonlight.
 _DARK_REACH = (8, 6, 4, 4, 6, 8, 10, 14)
 
@@ -59,8 +60,7 @@ def _block(ramp: str, letter: str) -> Picture:
     return tile.path(letter, f"{ramp}1", stroke=1.2)
 
 
-def paint_bed() -> Scene:
-    """The quilt and the night alone."""
+def _bedroom(shelf: str) -> Scene:
     scene = Scene()
     scene.band(flat(NIGHT), range(_FLOOR_ROW))
     scene.put(_moon(), 19, 5)
@@ -70,16 +70,21 @@ def paint_bed() -> Scene:
     for row, reach in enumerate(_DARK_REACH, _FLOOR_ROW + 1):
         for column in range(reach, COLUMNS - reach, 2):
             scene.put(_quilt("dusk3" if (column // 2 + 2 * row) % 3 else "rapport1"), column, row)
-    return scene
-
-
-def paint() -> Scene:
-    scene = paint_bed()
-    for column, mark in enumerate(_SHELF):
+    for column, mark in enumerate(shelf):
         top = int(mark) if mark.isdigit() else ord(mark) - ord("a")
         head, length = _book(_SPINES[(2 * column + column // 4) % len(_SPINES)]) if mark.isdigit() else _far_book()
         scene.put(length, column, range(top, _FLOOR_ROW))
         scene.put(head, column, top)
+    return scene
+
+
+def paint_throne() -> Scene:
+    """Where the dream ends, far from the shelves."""
+    return _bedroom(_SKYLINE)
+
+
+def paint() -> Scene:
+    scene = _bedroom(_SHELF)
     blocks = (_block("red", "M5.5 10.5l2-6l2 6m-3.4-2h3"), _block("teal", "M5.5 4.5h4l-4 6h4"))
     for row in range(17, ROWS):
         for across in range(min(9, row - 13 + row % 2)):
