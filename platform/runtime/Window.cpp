@@ -6,6 +6,13 @@
 
 #include <optional>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once a graphics driver has been unloaded, whatever its globals held looks leaked. Under the sanitizer it stays.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace nl {
 
 struct Window::Native {
