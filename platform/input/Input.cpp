@@ -42,7 +42,7 @@ void Input::keyDown(int keyCode) {
     stage_.root().keyDown(event);
     if (const auto field = focus()) {
         field->keyDown(event, stage_.window());
-        if (keyCode == KeyCode::BACK) {
+        if (keyCode == KeyCode::BACK || keyCode == KeyCode::ESCAPE) {
             setFocus(nullptr);
         }
     }

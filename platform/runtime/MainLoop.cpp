@@ -21,6 +21,16 @@ constexpr auto EARLY = 2ms;
 /// After a longer stall the game slows down rather than rushing to catch up.
 constexpr int MAX_STEPS_A_FRAME = 5;
 
+/// A pointer may report many times a frame. Only its last place counts, so that a movement is that of a whole frame.
+bool isOvertaken(const SDL_Event& event) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != event.type) {
+        return false;
+    }
+    return event.type == SDL_MOUSEMOTION ||
+           (event.type == SDL_FINGERMOTION && next.tfinger.fingerId == event.tfinger.fingerId);
+}
+
 } // namespace
 
 void MainLoop::run() {
@@ -37,7 +47,9 @@ void MainLoop::run() {
 
 bool MainLoop::pumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        handle(event);
+        if (!isOvertaken(event)) {
+            handle(event);
+        }
     }
     return !closed_;
 }

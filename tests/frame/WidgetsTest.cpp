@@ -72,6 +72,18 @@ TEST_F(Widgets, AListScrollsCoastsAndIsFoundWhereItWas) {
     EXPECT_EQ(SwipeArea::contY, -153);
 }
 
+TEST_F(Widgets, AListFollowsADragOfLessThanAPixelAtATime) {
+    const auto list = screen->make<SwipeArea>(Rect{0, 0, 50, 100});
+    list->content().make<Quad>(0, 0, 50, 250, WHITE);
+    list->setupScrollbar();
+    list->touchDown({});
+    for (double y = 90; y > 70; y -= 0.25) {
+        list->touchMoved({.position = {10, y - 0.25}, .previous = {10, y}}, {});
+    }
+    EXPECT_EQ(list->content().y, -20);
+    EXPECT_TRUE(list->moved);
+}
+
 TEST_F(Widgets, GaugesHeartsAndFlashesKeepTheirPace) {
     Bar bar(0, 0, 50, 0, 250, Bar::Kind::Rapport);
     EXPECT_EQ(bar.width(), 0);

@@ -41,6 +41,7 @@ TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
              {.button =
                   {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 4}},
              {.tfinger = {.type = SDL_FINGERUP, .fingerId = 7, .x = 0.5F, .y = 0.5F}},
+             {.motion = {.type = SDL_MOUSEMOTION, .x = 11, .y = 4}},
              {.motion = {.type = SDL_MOUSEMOTION, .x = 12, .y = 4}},
              {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_x}}},
              {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
@@ -100,6 +101,9 @@ TEST_F(Typing, OneLineTakesNoBreaksAndNoMoreThanItsLimit) {
     input.text("ab\r\ncdefg");
     EXPECT_EQ(field->text(), "abcde");
 
+    input.keyDown(KeyCode::ESCAPE);
+    EXPECT_EQ(input.focus(), nullptr);
+    click({5, 5});
     field->removeFromParent();
     EXPECT_EQ(input.focus(), nullptr);
 }

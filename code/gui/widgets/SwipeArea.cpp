@@ -8,6 +8,9 @@ namespace {
 
 constexpr double FRICTION = 0.9;
 constexpr double SLOWEST_COAST = 0.05;
+/// A finger is dragging once it has come further than the first in one movement, or than the second in all.
+constexpr double DRAG_STEP = 1;
+constexpr double DRAG_DISTANCE = 5;
 
 } // namespace
 
@@ -47,13 +50,16 @@ std::optional<std::string> SwipeArea::touchedRegion(const Touch& touch) const {
 
 void SwipeArea::touchDown(const Touch& /*touch*/) {
     held_ = true;
-    momentum_ = 0;
+    momentum_ = dragged_ = 0;
 }
 
 void SwipeArea::touchMoved(const Touch& touch, Point /*by*/) {
     momentum_ = touch.movementIn(*this).y;
-    scrollTo(content_->y + momentum_);
-    moved = moved || std::abs(momentum_) > 1;
+    // The content stands on whole pixels, so a slow drag's fractions must add up before it can follow.
+    const int before = roundToInt(dragged_);
+    dragged_ += momentum_;
+    scrollTo(content_->y + roundToInt(dragged_) - before);
+    moved = moved || std::abs(momentum_) > DRAG_STEP || std::abs(dragged_) > DRAG_DISTANCE;
 }
 
 void SwipeArea::touchUp(const Touch& /*touch*/) {

@@ -49,6 +49,8 @@ private:
     std::shared_ptr<Node> thumb_;
     double fullHeight_ = 0;
     double momentum_ = 0;
+    /// How far the finger has come since it went down.
+    double dragged_ = 0;
     bool held_ = false;
 };
 
