@@ -204,8 +204,12 @@ Point Model::target() const {
     return transform().apply(skeleton_->bonePosition("node_core"));
 }
 
+Point Model::head() const {
+    return transform().apply(skeleton_->bonePosition("node_head"));
+}
+
 Point Model::talkCoords() const {
-    return transform().apply(skeleton_->bonePosition("node_head")) + Point{TALK_OFFSET, 0};
+    return head() + Point{TALK_OFFSET, 0};
 }
 
 double Model::ratio() const {

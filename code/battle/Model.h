@@ -65,8 +65,9 @@ public:
     void freeze();
     void reset();
 
-    /// In the parent's space: the body's centre, and where a speech balloon points.
+    /// In the parent's space: the body's centre, the head's, and where a speech balloon points.
     Point target() const;
+    Point head() const;
     Point talkCoords() const;
     /// How much of the animation has played, from 0 to 1.
     double ratio() const;

@@ -35,6 +35,9 @@ constexpr double TAIL_INSET = 14;
 
 constexpr double SIDE_TAIL_Y = 24;
 constexpr Point SIDE_BUBBLES_AT{19, 21};
+/// From the middle of a battle puppet's head: up to its eyes, and across to a balloon that stands beside it.
+constexpr double EYES_ABOVE_HEAD = 4;
+constexpr double BESIDE_HEAD = 32;
 
 } // namespace
 
@@ -80,7 +83,17 @@ void Balloon::makeTextLabels(const Line& line) {
 
 void Balloon::placeBetweenPortraits(Speaker::Side side) {
     moveTo((Screen::W - WIDTH) / 2, Screen::H - HEIGHT - BOTTOM_MARGIN);
-    const bool left = side == Speaker::Side::Left;
+    pointSideways(side == Speaker::Side::Left);
+}
+
+void Balloon::placeBeside(Point head) {
+    const bool left = head.x < Screen::W / 2;
+    moveTo(keptOnScreen(left ? head.x + BESIDE_HEAD : head.x - BESIDE_HEAD - width_),
+           std::max(head.y - HEIGHT / 2.0, EDGE_MARGIN));
+    pointSideways(left);
+}
+
+void Balloon::pointSideways(bool left) {
     if (thought_) {
         const auto bubbles = addTwoTone("thoughtCircles1", "thoughtCircles2", style_.bubble);
         bubbles->moveTo(left ? -SIDE_BUBBLES_AT.x : width_ + SIDE_BUBBLES_AT.x, SIDE_BUBBLES_AT.y);
@@ -94,9 +107,13 @@ void Balloon::placeBetweenPortraits(Speaker::Side side) {
 }
 
 void Balloon::placeOver(const Anchor& anchor) {
+    if (anchor.head && anchor.head->y - EYES_ABOVE_HEAD < EDGE_MARGIN + HEIGHT) {
+        placeBeside(*anchor.head);
+        return;
+    }
     const double centred = anchor.point.x - width_ / 2;
     const double above = anchor.point.y - HEIGHT - ABOVE_ANCHOR;
-    const bool below = above < EDGE_MARGIN && anchor.mayGoBelow;
+    const bool below = above < EDGE_MARGIN && !anchor.head;
     const double top = below ? anchor.point.y + Screen::TILESIZE : above;
     moveTo(keptOnScreen(centred), std::max(std::min(top, Screen::H - HEIGHT - EDGE_MARGIN), EDGE_MARGIN));
 

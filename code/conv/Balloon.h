@@ -3,6 +3,8 @@
 #include "code/conv/Line.h"
 #include "platform/display/Container.h"
 
+#include <optional>
+
 namespace nl {
 
 class Label;
@@ -29,8 +31,8 @@ public:
     struct Anchor {
         Point point;
         bool facesWest = false;
-        /// With no room above, the balloon may go below instead of merely moving down.
-        bool mayGoBelow = true;
+        /// A battle puppet's. With no room above, the balloon stands beside that; it goes below a figure of the field.
+        std::optional<Point> head{};
     };
 
     /// `withPortrait` makes it wider, for a small portrait at the right.
@@ -61,6 +63,8 @@ private:
     void drawBox();
     void drawHeading(const Heading& heading, bool divine);
     void makeTextLabels(const Line& line);
+    void placeBeside(Point head);
+    void pointSideways(bool left);
     std::shared_ptr<Container> addTwoTone(std::string_view fill, std::string_view border, Rgb fillColour);
     std::shared_ptr<Container> addTail(Rgb fillColour);
     std::shared_ptr<Container> addBubbles();

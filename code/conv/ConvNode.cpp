@@ -2,6 +2,7 @@
 
 #include "code/conv/Condition.h"
 #include "code/conv/ConvTree.h"
+#include "code/conv/Speaker.h"
 #include "code/utils/Misc.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
@@ -111,7 +112,7 @@ bool ConvNode::check() const {
     if (speaker.empty()) {
         return Condition::holds(words);
     }
-    const std::string character = speaker.substr(0, speaker.find('_'));
+    const std::string character = Speaker::parse(speaker).id;
     return words == "!" ? Condition::leadsParty(character) : Condition::isInParty(character);
 }
 

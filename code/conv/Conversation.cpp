@@ -112,8 +112,7 @@ void Conversation::walk() {
 
 /// The walk only ever goes down and along: a list that it has entered is the rest of the conversation.
 bool Conversation::reachNext() {
-    if (jumps_ > MAX_JUMPS) {
-        Log::warn("The conversation {} goes round without end", name);
+    if (isRing(handOvers_)) {
         return false;
     }
     const ConvNode* from = current ? current.get() : rootNode.get();
@@ -136,11 +135,17 @@ bool Conversation::followLink() {
         Log::warn("The conversation {} links to {}, which is not there", name, current->id);
         return false;
     }
-    ++jumps_;
     current = target;
     stackParent_ = target->myRoot;
     pos_ = stackParent_->indexOf(*target);
-    return true;
+    return !isRing(++arrivals_[target.get()]);
+}
+
+bool Conversation::isRing(int jumps) const {
+    if (jumps > MAX_JUMPS) {
+        Log::warn("The conversation {} goes round without end", name);
+    }
+    return jumps > MAX_JUMPS;
 }
 
 bool Conversation::runCommands() {

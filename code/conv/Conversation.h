@@ -18,7 +18,7 @@ public:
     static constexpr int SPEED = 2;
     static constexpr int WIDTH = Balloon::WIDTH;
     static constexpr int HEIGHT = Balloon::HEIGHT;
-    /// A walk that has followed this many links, or hand-overs to another conversation, is going round in a ring.
+    /// A walk is going round in a ring once it has been linked to one node, or handed over, more often than this.
     static constexpr int MAX_JUMPS = 100;
 
     explicit Conversation(std::string id = "", std::string name = UNNAMED);
@@ -33,7 +33,7 @@ public:
     std::shared_ptr<Conversation> clone() const;
 
     /// Before its first step: this one carries on from `former`, so a ring through both is noticed.
-    void follow(const Conversation& former) { jumps_ = former.jumps_ + 1; }
+    void follow(const Conversation& former) { handOvers_ = former.handOvers_ + 1; }
 
     /// Completes the line being typed, or else walks on to the next one. Answers the display.
     std::shared_ptr<Container> next();
@@ -78,6 +78,7 @@ private:
     void walk();
     bool reachNext();
     bool followLink();
+    bool isRing(int jumps) const;
     /// Each answers whether the walk goes straight on.
     bool runCommands();
     bool say();
@@ -88,7 +89,9 @@ private:
     /// The list being walked, and where `current` stands in it.
     const ConvNode* stackParent_ = nullptr;
     std::size_t pos_ = 0;
-    int jumps_ = 0;
+    int handOvers_ = 0;
+    /// How often links have led to each node.
+    std::map<const ConvNode*, int> arrivals_;
     /// `current` is a line that was reached during a fade, and is still to be drawn.
     bool lineHeld_ = false;
     bool unshown_ = false;

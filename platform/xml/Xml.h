@@ -51,7 +51,7 @@ public:
 };
 
 /// Deeper documents are refused, so that whoever walks a tree may simply recurse.
-inline constexpr int MAX_XML_DEPTH = 200;
+inline constexpr int MAX_XML_DEPTH = 1000;
 
 /// Reads a UTF-8 document and answers its root. Element names may begin with a digit. Throws XmlError.
 XmlElement parseXml(std::string_view document);

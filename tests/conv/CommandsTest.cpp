@@ -17,7 +17,8 @@ TEST_F(ScriptCommands, ThatCannotBeRunAreLoggedAndTheTalkGoesOn) {
         "MOVETO PC;MOVETO ghost wp;RUNTO PC gone;PATH ghost N;WARP gone;WARP home;SPAWN ghost 0 wp;SPAWN enki 9 wp;"
         "SPAWN ITEM SOCK wp;REMOVE ghost;REMOVE PC;REPOS ghost wp;FACE PC up;F ghost s0;MOVEITEM SYLVAM N;JOIN ghost;"
         "COSTUME enki 0;COSTUME corvin 9;SETMOOD 5;EQUIP corvin SOCK;EQUIP corvin LEAFISH;GIVEITEM SOCK;CONV gone;"
-        "BATTLE gone;BATTLE * npc_0 boss;BATTLECONV gone;END_BATTLE;DANCE";
+        "BATTLE gone;BATTLE * npc_0 boss;BATTLECONV gone;END_BATTLE;DANCE;JOIN npc;PARTY enki:0 ghost:0;"
+        "SPAWN enki 0 wp gone";
     home.put(R"(<Waypoint id="wp" X="2" Y="2"/>)");
     world.conv("clumsy", run(broken) + say("still here"));
     start();
@@ -25,6 +26,8 @@ TEST_F(ScriptCommands, ThatCannotBeRunAreLoggedAndTheTalkGoesOn) {
     EXPECT_THAT(linesOf("clumsy"), ElementsAre("still here"));
     EXPECT_EQ(warnings.size(), split(broken, ';').size());
     EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("clumsy")));
+    EXPECT_THAT(GameData::party, ElementsAre("corvin"));
+    EXPECT_EQ(Field::room->findPerson("enki"), nullptr);
     EXPECT_EQ(Field::frozen, 0);
 }
 

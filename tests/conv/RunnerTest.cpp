@@ -1,3 +1,6 @@
+#include "code/battle/Battle.h"
+#include "code/battle/Model.h"
+#include "code/conv/BattleTalk.h"
 #include "code/data/world/Room.h"
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Screen.h"
@@ -60,11 +63,15 @@ TEST_F(Runner, HandsOverAndHoldsALineUntilAWarpHasCleared) {
 
 TEST_F(Runner, CutsRingsOffButNotLongRuns) {
     std::string many;
-    for (int i = 0; i < 20000; ++i) {
-        many += run("VAR N " + std::to_string(i));
+    for (int i = 0; i < 10000; ++i) {
+        many += fmt::format(R"(<link id="n{0}"/><node id="n{0}" words="VAR N {0}" mode="2"/>)", i);
+    }
+    std::string deep = say("done");
+    for (int i = 0; i < 300; ++i) {
+        deep = node("//Deeper", 0, "", deep);
     }
     home.put(R"(<Waypoint id="pit" X="2" Y="2"/><Trigger id="trap" X="2" Y="2" conv="fall" recurs="1"/>)");
-    world.conv("long", many + say("done"));
+    world.conv("long", many + deep);
     world.conv("nowhere", say("one") + R"(<link id="gone"/>)" + say("no"));
     world.conv("links", R"(<node id="a" words="VAR X 1" mode="2"/><link id="a"/>)");
     world.conv("lines", R"(<node id="a" words="again"/><link id="a"/>)");
@@ -78,6 +85,35 @@ TEST_F(Runner, CutsRingsOffButNotLongRuns) {
         linesOf(ring);
         EXPECT_EQ(Field::SELF->conv, nullptr);
         EXPECT_TRUE(logged(fmt::format("{} goes round", ring))) << ring;
+    }
+}
+
+TEST_F(Runner, ARingWalkedUnshownIsCutOffToo) {
+    world.conv("lines", R"(<node id="a" words="again"/><link id="a"/>)");
+    start();
+    Field::episode->findConvByName("lines")->runUnshown();
+    EXPECT_TRUE(logged("lines goes round"));
+}
+
+TEST_F(Runner, InABattleNoBalloonHidesItsSpeakersFace) {
+    options.width = 800;
+    options.height = 480;
+    world.party = "corvin:3 deugan:2 emeela:1 meraeadyth:1";
+    world.room("ts0", {}, "BATTLEBGS");
+    world.conv("fight", run("BATTLE * god_0 boss"));
+    const auto speakers = {"corvin_3", "deugan_2", "emeela_1", "meraeadyth_1", "god_0"};
+    for (const char* speaker : speakers) {
+        world.conv(speaker, say("Hello", speaker));
+    }
+    start();
+    talk("fight");
+    for (const char* speaker : speakers) {
+        Battle::SELF->talk(speaker);
+        const Node& balloon = *Battle::SELF->conv->display->children().front();
+        const Rect box{balloon.x, balloon.y, Balloon::WIDTH, Balloon::HEIGHT};
+        EXPECT_FALSE(box.contains(BattleTalk::puppetOf(Speaker::parse(speaker).id)->head())) << speaker;
+        EXPECT_TRUE(box.intersected({0, 0, Screen::W, Screen::H}) == box) << speaker;
+        Battle::SELF->conv->end();
     }
 }
 

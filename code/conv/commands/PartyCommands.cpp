@@ -43,6 +43,13 @@ Inventory& inventory() {
     return *GameData::inventory;
 }
 
+void requireCombatant(const CastRef& cast) {
+    requireCast(cast);
+    if (!Character::find(cast.id)->stats) {
+        CommandCall::fail(cast.id + " cannot join the party.");
+    }
+}
+
 void regroup(const CommandCall& call) {
     if (!call.has(NO_REDRAW)) {
         CommandCall::field().redrawFollowers(true);
@@ -53,7 +60,7 @@ void join(CommandCall& call) {
     const auto figure = call.args.empty() ? call.figureSpokenTo() : CommandCall::room().findPerson<NPC>(call.arg(0));
     const CastRef cast =
         call.args.empty() ? CastRef{figure->type, figure->variation} : CastRef{call.arg(0), call.number(1)};
-    requireCast(cast);
+    requireCombatant(cast);
     GameData::joinParty(cast.id, cast.variation);
     if (figure && !figure->isPC) {
         CommandCall::room().remove(figure, true);
@@ -72,15 +79,19 @@ void leave(CommandCall& call) {
 }
 
 void party(CommandCall& call) {
-    GameData::party.clear();
     if (call.arg(0) == "-") {
+        GameData::party.clear();
         return;
     }
+    std::vector<CastRef> members;
     for (const std::string& token : call.args) {
         if (token != NO_REDRAW) {
-            const CastRef cast = CastRef::parse(token);
-            GameData::joinParty(cast.id, cast.variation);
+            requireCombatant(members.emplace_back(CastRef::parse(token)));
         }
+    }
+    GameData::party.clear();
+    for (const CastRef& member : members) {
+        GameData::joinParty(member.id, member.variation);
     }
     regroup(call);
 }

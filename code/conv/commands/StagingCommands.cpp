@@ -89,11 +89,12 @@ void spawn(CommandCall& call) {
         spawnItem(call);
         return;
     }
+    const bool temporary = call.arg(3) == "!";
+    const std::string conv = temporary || call.arg(3).empty() ? "" : call.conversation(3)->id;
     const auto figure = spawnFigure({call.arg(0), call.number(1)}, *call.waypoint(2));
-    if (call.arg(3) == "!") {
+    figure->conv = conv;
+    if (temporary) {
         figure->name = NPC::TEMPORARY;
-    } else if (!call.arg(3).empty()) {
-        figure->conv = call.conversation(3)->id;
     }
 }
 
