@@ -1,5 +1,6 @@
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Assets.h"
+#include "code/utils/Screen.h"
 #include "platform/assets/AssetManager.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameTest.h"
@@ -49,6 +50,12 @@ TEST_F(StartUp, AnswersABadFlagWithTheUsage) {
 TEST_F(StartUp, TheDriverNamesTheLineThatFails) {
     writeFile(scratch() / "script", "wait 2\n# A remark.\ntap-text No such words\n");
     EXPECT_THAT(complaintOf("nightloom-drive", {scratch() / "script"}), HasSubstr("line 3: tap-text"));
+}
+
+TEST_F(StartUp, TheTitleOpensTheMakersAddress) {
+    game().until(Screen::makerAddress());
+    game().tapText(Screen::makerAddress());
+    EXPECT_THAT(game().window().lastUrl(), HasSubstr("://" + Screen::makerAddress()));
 }
 
 TEST_F(StartUp, AMissingPictureIsLoggedOnceDrawnAsAPlaceholderAndFailsAScript) {

@@ -6,6 +6,7 @@
 #include "code/utils/Audio.h"
 #include "code/utils/EditorMode.h"
 #include "code/utils/Screen.h"
+#include "platform/display/DrawList.h"
 #include "platform/runtime/Numbers.h"
 #include "tests/field/FieldTest.h"
 #include "tests/support/Paths.h"
@@ -48,6 +49,16 @@ TEST_F(Rooms, TheTintComesFromItsLinesThenAScriptThenTheWeather) {
     reenter();
     EXPECT_EQ(Field::room->ambience, 0xD0AFFFU);
     EXPECT_EQ(Room::usingAmbience, "");
+}
+
+TEST_F(Rooms, AllTheirTilesCostOneDrawCall) {
+    home.paint(TinyRoom::WALL, {0, 0}, {30, 3}).paint(41, {0, 4}, {3, 18});
+    start();
+    DrawList list;
+    list.reset({0, 0, Screen::W, Screen::H});
+    Field::room->display->render(list, {});
+    ASSERT_EQ(list.batches().size(), 1U);
+    EXPECT_GT(list.batches().front().sprites, 400U);
 }
 
 TEST_F(Rooms, OnALargeScreenTheEdgeTilesFillTheMargin) {

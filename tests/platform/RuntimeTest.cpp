@@ -64,5 +64,17 @@ TEST(SoundCard, ReportsTheEndOfATrackStartedFromAnOffset) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST(SoundCard, WithoutOneTracksStillEndOnTime) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const auto mixer = Mixer::open();
+    bool finished = false;
+    mixer->playMusic({.name = "tune", .seconds = 2.01}, 1, 1, [&] { finished = true; });
+    for (int step = 0; step <= 60; ++step) {
+        EXPECT_FALSE(finished);
+        mixer->update();
+    }
+    EXPECT_TRUE(finished);
+}
+
 } // namespace
 } // namespace nl
