@@ -62,8 +62,7 @@ void Editor::load() {
 }
 
 void Editor::openEpisode(const std::string& bytes) {
-    // An episode is read into the world made last, so the fresh one has to be there before the file is known to be
-    // good.
+    // An episode is read into the world made last, so the fresh one must exist before the file is known to be good.
     auto freshWorld = readWorld();
     auto read = Episode::fromXMLFile(bytes);
     if (!read) {

@@ -55,7 +55,7 @@ void EditorTopbar::redraw() {
     removeChildren();
     make<Quad>(0, 0, Screen::W, HEIGHT, EditorPalette::BLACK);
     if (Editor::room) {
-        addSwatch();
+        make<TileButton>(Editor::room->tileset, Editor::tile, Point{}, show<TileSelector>);
     }
     if (Editor::episode) {
         addEpisodeButtons();
@@ -68,10 +68,6 @@ void EditorTopbar::redraw() {
         "Save", Point{Screen::W - PITCH, GAP}, [] { Editor::SELF->saveW(); }, SHORT_BUTTON);
     make<EditorButton>(
         "Load", Point{Screen::W - 2 * PITCH, GAP}, [] { Editor::SELF->load(); }, SHORT_BUTTON);
-}
-
-void EditorTopbar::addSwatch() {
-    make<TileButton>(Editor::room->tileset, Editor::tile, Point{}, show<TileSelector>);
 }
 
 void EditorTopbar::addEpisodeButtons() {

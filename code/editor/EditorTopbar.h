@@ -14,7 +14,6 @@ public:
     void redraw();
 
 private:
-    void addSwatch();
     void addEpisodeButtons();
 };
 

@@ -20,10 +20,6 @@ constexpr double MARGIN = 4;
 constexpr double MARK_OPACITY = 0.1;
 constexpr Point NAME_END{-5, 26};
 
-bool isOnGrid(Tile cell) {
-    return cell.x >= 0 && cell.x < Area::NUM_ROOMS && cell.y >= 0 && cell.y < Area::NUM_ROOMS;
-}
-
 } // namespace
 
 Grid::Grid() : Container(Screen::W - SIZE - MARGIN, Screen::H - SIZE - MARGIN) {
@@ -57,7 +53,7 @@ Tile Grid::coords() const {
 }
 
 void Grid::createRoom() {
-    if (const Tile cell = coords(); isOnGrid(cell)) {
+    if (const Tile cell = coords(); Area::onGrid(cell)) {
         Area& area = *Editor::area;
         area.rooms.push_back(std::make_shared<Room>(&area, cell.x, cell.y, 1, 1, Editor::tileset));
         area.remakeRoomGrid();
@@ -66,7 +62,7 @@ void Grid::createRoom() {
 }
 
 void Grid::reposition(const GridBox& box) {
-    if (const Tile cell = coords(); isOnGrid(cell)) {
+    if (const Tile cell = coords(); Area::onGrid(cell)) {
         box.room->x = cell.x;
         box.room->y = cell.y;
     }

@@ -6,13 +6,6 @@
 #include "platform/xml/Xml.h"
 
 namespace nl {
-namespace {
-
-bool onGrid(int x, int y) {
-    return x >= 0 && x < Area::NUM_ROOMS && y >= 0 && y < Area::NUM_ROOMS;
-}
-
-} // namespace
 
 Area::Area() : id(Misc::newID()) {}
 
@@ -46,7 +39,7 @@ XmlElement Area::toXML() const {
 }
 
 std::shared_ptr<Room> Area::getRoomAt(int x, int y) const {
-    if (!onGrid(x, y)) {
+    if (!onGrid({x, y})) {
         return nullptr;
     }
     const Cell& cell = roomGrid_[y][x];
@@ -62,7 +55,7 @@ void Area::remakeRoomGrid() {
     for (const auto& room : rooms) {
         for (int row = 0; row < room->height; ++row) {
             for (int column = 0; column < room->width; ++column) {
-                if (onGrid(room->x + column, room->y + row)) {
+                if (onGrid({room->x + column, room->y + row})) {
                     roomGrid_[room->y + row][room->x + column] = {room, {column, row}};
                 }
             }

@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view WORLD_MAP = "World Map";
     static constexpr std::string_view BATTLE_BACKDROPS = "BATTLEBGS";
 
+    static constexpr bool onGrid(Tile cell) {
+        return cell.x >= 0 && cell.x < NUM_ROOMS && cell.y >= 0 && cell.y < NUM_ROOMS;
+    }
+
     Area();
     Area(const Area&) = delete;
     Area& operator=(const Area&) = delete;
