@@ -90,6 +90,9 @@ std::shared_ptr<const Door> Door::nextInRing() const {
 }
 
 void Door::arriveHere() const {
+    // The room has not been drawn yet, or was last drawn when others stood in it.
+    room->dropRemovedThings();
+    room->recalculateWalls();
     constexpr Facing SIDES[] = {Facing::S, Facing::N, Facing::W, Facing::E};
     const auto* free = std::ranges::find_if(SIDES, [this](Facing side) {
         const Tile beside = coords + stepOf(side);

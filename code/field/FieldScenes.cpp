@@ -183,6 +183,10 @@ void Field::startBattle(std::vector<std::shared_ptr<Stats>> foes, const std::str
 
 void Field::endBattle() {
     blobscape->endBattle(Battle::PLOT_MODE);
+    // Coming back swept the triggers, and one of them may have begun the next battle.
+    if (!onStage()) {
+        return;
+    }
     room->playMusic();
     const auto following = conv && conv->waiting ? conv->nextNode() : nullptr;
     if (following && following->mode == ConvNode::MODE_ACTION) {

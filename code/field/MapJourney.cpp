@@ -10,7 +10,6 @@
 #include "code/field/MapNode.h"
 #include "code/field/WorldMapTrans.h"
 #include "code/gui/widgets/FadeTrans.h"
-#include "platform/runtime/Log.h"
 
 namespace nl {
 namespace {

@@ -46,6 +46,16 @@ const Architecture* Prop::row() const {
     return sheet && type >= 0 && type < std::ssize(sheet->props) ? &sheet->props[type] : nullptr;
 }
 
+void Prop::belongTo(Room& owner) {
+    FieldObject::belongTo(owner);
+    // A door asks where there is space to land before its room has ever been drawn.
+    if (architecture) {
+        const Architecture* shape = row();
+        onFloor = shape && shape->onFloor;
+        mass = shape && !onFloor ? Tile{shape->width, shape->height - shape->depth} : Tile{};
+    }
+}
+
 void Prop::draw() {
     removeChildren();
     if (architecture) {
@@ -59,12 +69,9 @@ void Prop::drawArchitecture() {
     const Architecture* shape = row();
     if (!shape) {
         Log::warn("Tileset {} has no prop {}", tileset(), type);
-        mass = {};
         return;
     }
     name = shape->id;
-    onFloor = shape->onFloor;
-    mass = onFloor ? Tile{} : Tile{shape->width, shape->height - shape->depth};
     const Picture picture = Director::assets->picture(Tileset::atlasName(tileset()), shape->id);
     showTinted(std::make_shared<Image>(picture, 0, -Screen::TILESIZE * shape->depth));
 }

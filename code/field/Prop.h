@@ -19,6 +19,7 @@ public:
     explicit Prop(int type = HEALING_CRYSTAL, bool architecture = false, Tile tile = {});
     static std::shared_ptr<Prop> fromXML(const XmlElement& xml);
 
+    void belongTo(Room& owner) override;
     void draw() override;
     bool interact() override;
     std::shared_ptr<FieldObject> clone() const override;

@@ -45,14 +45,16 @@ void Trigger::draw() {
 }
 
 bool Trigger::check(Tile tile) {
-    if (tile != coords || (!recurs && GameData::hasCleared(id))) {
+    if (tile != coords || firing_ || (!recurs && GameData::hasCleared(id))) {
         return false;
     }
     if (!Field::episode->findConv(conv)) {
         Log::warn("The trigger {} names no conversation of the episode", id);
         return false;
     }
+    firing_ = true;
     Field::SELF->talk(shared<Trigger>());
+    firing_ = false;
     if (!recurs) {
         GameData::clear(id);
     }

@@ -21,6 +21,10 @@ public:
     XmlElement toXML() const override;
 
     bool recurs;
+
+private:
+    /// Its conversation is starting. A first command that warps onto this very tile sweeps it again meanwhile.
+    bool firing_ = false;
 };
 
 } // namespace nl

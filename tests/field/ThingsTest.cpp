@@ -43,6 +43,39 @@ TEST_F(Things, AConversationMayBeginAndEndWhereThePartyStarts) {
     EXPECT_EQ(leaderTile(), (Tile{11, 10}));
 }
 
+TEST_F(Things, ATriggerThatWarpsOntoItselfFiresOnce) {
+    world.conv("dusk", R"(<node words="WARP here MERGE" mode="2"/><node words="Dusk."/>)");
+    home.put(R"(<Trigger id="t" X="11" Y="10" conv="dusk"/><Waypoint id="here" X="11" Y="10"/>)");
+    start();
+    walk("E");
+    play("until Dusk.");
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(Things, ADoorFindsItsLandingAsTheRoomWillBeDrawn) {
+    // Below the door is the right half of a table, above it someone who will not stay, and left of it a low stool.
+    home.put(R"(<Door id="ring" X="10" Y="11"/>)");
+    TinyRoom& inn = world.room("inn", {0, 0}, "Inn");
+    inn.tileset = 4;
+    inn.put(R"(<Door id="ring" X="5" Y="5"/><Prop X="4" Y="6" type="8" architecture="1"/>
+               <NPC id="guest" X="5" Y="4" type="enki" appears="VAR late = 0"/><Prop X="4" Y="5" type="5" architecture="1"/>)");
+    start();
+    GameData::cleared.set("late", "0");
+    const auto goIn = [&, outside = Field::room] {
+        Field::SELF->warp(outside, START, Facing::S, Field::INSTANT);
+        play("key X");
+        settle();
+        return leaderTile();
+    };
+    EXPECT_EQ(goIn(), (Tile{4, 5}));
+    GameData::cleared.set("late", "1");
+    EXPECT_EQ(goIn(), (Tile{5, 4})) << "the guest has stopped appearing";
+
+    GameData::cleared.set("late", "0");
+    GameData::clear("REMOVE_guest");
+    EXPECT_EQ(goIn(), (Tile{5, 4})) << "the guest is gone for good";
+}
+
 TEST_F(Things, TheActionButtonAsksSpotsThenThingsThenTheTile) {
     say("spot");
     home.paint(TinyRoom::WALL, {10, 11}).paint(TinyRoom::WALL, {10, 9});

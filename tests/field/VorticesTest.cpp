@@ -1,3 +1,4 @@
+#include "code/battle/Battle.h"
 #include "code/data/world/Area.h"
 #include "code/gui/field/Blob.h"
 #include "code/gui/field/Blobscape.h"
@@ -103,6 +104,19 @@ TEST_F(Vortices, OneAtTheTopIsForgottenAfterABattleWhileTheMeterDrains) {
     Field::SELF->endBattle();
     EXPECT_NEAR(framesUntil([] { return !blobs().empty(); }), 250 + 36, 1);
     EXPECT_FALSE(caught());
+}
+
+TEST_F(Vortices, ABattleThatBeginsOnTheWayBackFromAnotherKeepsItsMusicAndItsScript) {
+    world.conv("ambush", R"(<node words="BATTLE A battle1" mode="2"/><node words="VAR after 1" mode="2"/>)");
+    home.put(R"(<Trigger id="t" X="10" Y="10" conv="ambush" appears="VAR due = 1"/>)");
+    start();
+    play("until-turn");
+    GameData::cleared.set("due", "1");
+    Battle::SELF->closeBattle();
+    game().wait(Audio::FADE_DURATION + 1);
+    EXPECT_EQ(Driver::screenName(), "Battle");
+    EXPECT_TRUE(caught());
+    EXPECT_FALSE(GameData::hasCleared("after"));
 }
 
 TEST_F(Vortices, TheyOutliveAShortConversationButNotALongOne) {

@@ -1,3 +1,7 @@
+#include "code/gui/field/Blob.h"
+#include "code/gui/field/Blobscape.h"
+#include "code/gui/field/EncountersObelisk.h"
+#include "code/utils/Audio.h"
 #include "tests/field/FieldTest.h"
 
 namespace nl {
@@ -136,6 +140,49 @@ TEST_P(Walking, TheWorldMapLeadsFromPlaceToPlaceAlongOpenPaths) {
     settle();
     EXPECT_EQ(roomId(), "home");
     EXPECT_EQ(leaderTile(), START);
+}
+
+TEST_P(Walking, AChestsTagHoldsThePartyUntilItIsTapped) {
+    home.put(
+        R"(<Loot id="a" X="10" Y="11" amount="6" item="GRUUL"/><Loot id="b" X="9" Y="10" amount="1" item="GRUUL"/>)");
+    start();
+    for (const auto& [way, press] : {std::pair{"S", "key X"}, {"W", "tap 100 100"}}) {
+        walk(way);
+        play(press);
+        ASSERT_NE(Field::SELF->popup, nullptr) << press;
+        const Rect tag = Field::SELF->popup->bounds();
+        const Point chest = Field::room->findAt(Field::PC->facing())->toScreen({8, 0});
+        EXPECT_NEAR(tag.x + tag.width / 2, chest.x, 4);
+        EXPECT_NEAR(tag.y + tag.height, chest.y - 8, 6);
+
+        play("key RIGHT\nwait 20\ntap 100 100");
+        EXPECT_EQ(Field::SELF->popup, nullptr);
+        EXPECT_EQ(leaderTile(), START);
+    }
+}
+
+TEST_P(Walking, AVortexCatchesARunningPartyWhichComesBackToItsTrail) {
+    home.set("enc", "A").set("music", "worldmap");
+    world.encounters("A", "1_0");
+    world.room("ts0", {0, 0}, "BATTLEBGS");
+    start();
+    game().wait(60);
+    game().tap(static_cast<Blobscape&>(*Field::SELF->blobscape).blobs().at(0)->position());
+    EXPECT_EQ(EncountersObelisk::fullness, 1);
+
+    play("wait 250\ndown 0 100 100\nmove 0 130 100\nuntil-screen Battle\nup 0 130 100");
+    const Tile caught = leaderTile();
+    ASSERT_GT(caught.x, START.x);
+    const std::vector<Tile> trail = followerTiles();
+
+    play("fight\nuntil-screen Field");
+    game().wait(Audio::FADE_DURATION + 1);
+    EXPECT_EQ(leaderTile(), caught);
+    EXPECT_EQ(followerTiles(), trail);
+    EXPECT_EQ(Audio::currentMusic, "worldmap");
+    EXPECT_EQ(EncountersObelisk::fullness, 0);
+    walk("N");
+    EXPECT_EQ(leaderTile(), (caught + Tile{0, -1}));
 }
 
 using WorldMap = FieldTest;

@@ -21,6 +21,9 @@ public:
 
     explicit FieldObject(Tile tile = {}, std::string displayName = "");
 
+    /// Makes it a thing of that room, drawn or not.
+    virtual void belongTo(Room& owner) { room = &owner; }
+
     /// Rebuilds the thing's pictures.
     virtual void draw() {}
 

@@ -73,7 +73,7 @@ std::shared_ptr<Room> Room::fromXML(const XmlElement& xml, Area* area) {
 void Room::readThings(const XmlElement& list) {
     for (const XmlElement& element : list.children) {
         if (auto thing = readThing(element)) {
-            thing->room = this;
+            thing->belongTo(*this);
             things.push_back(std::move(thing));
         }
     }
@@ -102,9 +102,7 @@ int Room::TILES_Y() const {
 }
 
 int Room::getTile(int column, int row) const {
-    // Renaming an area in the editor can make its rooms larger than their maps.
-    const std::size_t index = nearestIndex({column, row});
-    return index < map.size() ? map[index] : 0;
+    return map[nearestIndex({column, row})];
 }
 
 int Room::getWall(int column, int row) {

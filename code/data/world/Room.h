@@ -99,6 +99,9 @@ public:
     /// With `forGood` it stays away for the rest of the episode. Null does nothing.
     void remove(std::shared_ptr<FieldObject> thing, bool forGood = false);
 
+    /// Lets go of the things that are gone for good, which a loaded game's rooms hold until they are first drawn.
+    void dropRemovedThings();
+
     /// Takes a thing off the room to be carried into another, so that a move which it is making goes on.
     void lift(std::shared_ptr<FieldObject> thing);
 

@@ -90,16 +90,23 @@ void Room::chooseTint() {
 
 void Room::drawThings() {
     std::ranges::stable_partition(things, &FieldObject::isArchitecture);
-    for (const auto& thing : std::vector(things)) {
-        if (GameData::hasCleared(removalFlag(*thing))) {
-            remove(thing);
-        } else if (thing->appearsNow()) {
+    dropRemovedThings();
+    for (const auto& thing : things) {
+        if (thing->appearsNow()) {
             add(thing, false);
         } else {
             thing->removeFromParent();
         }
     }
     sortDepths();
+}
+
+void Room::dropRemovedThings() {
+    for (const auto& thing : std::vector(things)) {
+        if (GameData::hasCleared(removalFlag(*thing))) {
+            remove(thing);
+        }
+    }
 }
 
 void Room::clear() {
@@ -116,9 +123,7 @@ Tile Room::offset() const {
 
 void Room::setTile(int column, int row, int tile) {
     if (withinBounds(column, row)) {
-        const std::size_t index = nearestIndex({column, row});
-        map.resize(std::max(map.size(), index + 1));
-        map[index] = tile;
+        map[nearestIndex({column, row})] = tile;
     }
     if (display) {
         view()->showTile({column, row}, tile);
@@ -138,7 +143,7 @@ Container* Room::mapLines() const {
 }
 
 void Room::add(const std::shared_ptr<FieldObject>& thing, bool push) {
-    thing->room = this;
+    thing->belongTo(*this);
     thing->draw();
     if (display) {
         view()->life->add(thing);
