@@ -1,6 +1,7 @@
 #include "code/text/Label.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
@@ -20,11 +21,8 @@ public:
         : folder_(folder), server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder,
                                     "-screen", "0", fmt::format("{}x{}x24", width, height)},
                                    folder / "display") {
-        EXPECT_TRUE(
-            eventually([&] { return exists(folder / "display") && readFile(folder / "display").ends_with('\n'); }));
-        const std::string printed = "\n" + readFile(folder / "display");
-        const int number = parseInt(printed.substr(printed.rfind('\n', printed.size() - 2)));
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+        EXPECT_TRUE(eventually([this] { return !number().empty(); }));
+        setenv("DISPLAY", (":" + number()).c_str(), 1);
     }
 
     ~VirtualDisplay() { server_.stop(SIGTERM); }
@@ -56,6 +54,16 @@ public:
     }
 
 private:
+    /// Empty until the server has printed it, after its complaints about the numbers that are taken.
+    std::string number() const {
+        for (const std::string& line : split(exists(folder_ / "display") ? readFile(folder_ / "display") : "", '\n')) {
+            if (!line.empty() && !std::isnan(parseNumber(line))) {
+                return line;
+            }
+        }
+        return "";
+    }
+
     std::filesystem::path folder_;
     ChildProcess server_;
 };
