@@ -33,6 +33,7 @@ public:
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    std::size_t sprites() const { return vertices_.size() / 4; }
 
 private:
     Batch& batchFor(const Sprite& sprite, const std::optional<Rect>& clip);

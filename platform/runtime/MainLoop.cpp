@@ -35,13 +35,17 @@ bool isOvertaken(const SDL_Event& event) {
 
 void MainLoop::run() {
     while (pumpEvents()) {
-        if (!active_) {
-            SDL_WaitEvent(nullptr);
-        } else if (runDueSteps() > 0) {
-            stage_.present();
-        } else {
-            std::this_thread::sleep_until(nextStep_);
-        }
+        advance();
+    }
+}
+
+void MainLoop::advance() {
+    if (!active_) {
+        SDL_WaitEvent(nullptr);
+    } else if (runDueSteps() > 0) {
+        stage_.present();
+    } else {
+        std::this_thread::sleep_until(nextStep_);
     }
 }
 

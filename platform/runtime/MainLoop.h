@@ -18,6 +18,8 @@ public:
 
     /// Handles the events that are waiting. False once the window has been closed.
     bool pumpEvents();
+    /// Runs the steps that are due and shows the frame; or else sleeps until there may be something to do.
+    void advance();
 
 private:
     using Time = std::chrono::steady_clock;

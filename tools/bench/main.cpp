@@ -1,5 +1,14 @@
+#include "code/Options.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Folders.h"
+#include "platform/runtime/Log.h"
+#include "tools/bench/ProcessBench.h"
+#include "tools/bench/Report.h"
 #include "tools/bench/SaveBench.h"
+#include "tools/bench/SceneBench.h"
+#include "tools/bench/bare/BareWindow.h"
 
+#include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 
 BENCHMARK(nl::benchmarkConcurrentSaves)
@@ -10,4 +19,59 @@ BENCHMARK(nl::benchmarkConcurrentSaves)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+/// With no display the windows open off the screen, the bare one like the game's; with no sound device asked for, none
+/// is heard.
+void chooseDevices() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+int measure(int argc, char** argv, const nl::Options& options) {
+    CLI::App app("Measures Nightloom against its targets. See docs/performance.md.");
+    std::vector<std::string> parts{"start", "playthrough", "scenes", "saves"};
+    app.add_option("parts", parts, "What to measure; all of it by default")->check(CLI::IsMember(std::vector(parts)));
+    CLI11_PARSE(app, argc, argv);
+    const auto wanted = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
+
+    chooseDevices();
+    nl::Report report;
+    // The children come first: a child's peak memory starts from its parent's.
+    if (wanted("start")) {
+        nl::measureStartUp(report);
+    }
+    if (wanted("playthrough")) {
+        nl::measurePlaythrough(report);
+    }
+    if (wanted("scenes")) {
+        nl::measureScenes(report, options);
+    }
+    if (wanted("saves")) {
+        nl::Report::heading("The save service");
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    return report.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const nl::TemporaryFolder home;
+    const nl::Options options{nl::BareWindow::WIDTH, nl::BareWindow::HEIGHT, nl::programFolder(), home.path()};
+    const std::string_view role = argc == 2 ? argv[1] : "";
+    if (role == nl::TITLE_CHILD) {
+        nl::showTitle(options);
+    } else if (role == nl::STORY_CHILD) {
+        nl::playStory(options);
+    } else {
+        return measure(argc, argv, options);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    nl::Log::error("{}", error.what());
+    return EXIT_FAILURE;
+}

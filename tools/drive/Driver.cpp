@@ -58,7 +58,11 @@ void Driver::wait(int frames) {
         if (settlesBackend) {
             Game::SELF->backend().settle();
         }
-        stage().step();
+        if (runFrame) {
+            runFrame(stage());
+        } else {
+            stage().step();
+        }
         ++framesRun_;
     }
 }

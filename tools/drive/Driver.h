@@ -30,6 +30,8 @@ public:
 
     /// Whether the save client's answers are awaited before each frame, which makes a run repeatable.
     bool settlesBackend = true;
+    /// When set, runs each frame in place of a plain `Stage::step`, for whoever times or inspects frames.
+    std::function<void(Stage&)> runFrame;
 
     /// Returns with the title screen loaded.
     Driver(const Options& options, std::uint64_t seed, bool editor);

@@ -1,0 +1,125 @@
+#include "tools/bench/ProcessBench.h"
+
+#include "code/Main.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Folders.h"
+#include "platform/runtime/MainLoop.h"
+#include "tools/bench/Report.h"
+#include "tools/bench/Samples.h"
+#include "tools/bench/bare/BareWindow.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <sstream>
+
+namespace nl {
+namespace {
+
+constexpr std::string_view BENCH = "nightloom-bench";
+constexpr std::string_view BARE_WINDOW = "nightloom-bare-window";
+
+struct Run {
+    /// From launch to the program's first output.
+    double milliseconds;
+    double peakMegabytes;
+};
+
+/// Runs one of the programs beside this one to its end.
+Run run(std::string_view name, std::string_view flag = "") {
+    std::string program = programFolder() / name;
+    std::string argument(flag);
+    const std::array arguments{program.data(), flag.empty() ? nullptr : argument.data(), static_cast<char*>(nullptr)};
+
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
+    const auto [readEnd, writeEnd] = ends;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd, STDOUT_FILENO);
+
+    const auto watch = Stopwatch::wall();
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(writeEnd);
+    char first = 0;
+    const bool spoke = read(readEnd, &first, 1) == 1;
+    const double milliseconds = watch.elapsed();
+
+    int status = 0;
+    rusage usage{};
+    const bool succeeded = started && wait4(child, &status, 0, &usage) == child && status == 0 && spoke;
+    close(readEnd);
+    if (!succeeded) {
+        throw std::runtime_error(fmt::format("{} {} failed", name, flag));
+    }
+    return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+void announceArrival() {
+    std::puts("there");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void measureStartUp(Report& report) {
+    constexpr int RUNS = 15;
+    Samples bare;
+    Samples game;
+    for (int i = 0; i < RUNS; ++i) {
+        bare.add(run(BARE_WINDOW).milliseconds);
+        game.add(run(BENCH, TITLE_CHILD).milliseconds);
+    }
+    Report::heading("Starting");
+    report.add({"to the title screen", game.median() / bare.median(), 2, "x",
+                fmt::format("{:.0f} ms; a bare window {:.0f} ms (medians)", game.median(), bare.median())});
+}
+
+void measurePlaythrough(Report& report) {
+    const Run bare = run(BARE_WINDOW);
+    const Run story = run(BENCH, STORY_CHILD);
+    Report::heading("The whole playthrough");
+    report.add({"time", story.milliseconds / 1000, 30, "s", "drawing only for pictures"});
+    report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 64, "MB",
+                fmt::format("{:.0f} MB; a bare window {:.0f} MB", story.peakMegabytes, bare.peakMegabytes)});
+}
+
+void showTitle(const Options& options) {
+    Window window("Nightloom", options.width, options.height, Window::Mode::Windowed);
+    const auto mixer = Mixer::open();
+    Main program(options, window, *mixer, nullptr);
+    MainLoop loop(program.stage());
+    while (!Game::SELF->panel && loop.pumpEvents()) {
+        loop.advance();
+    }
+    BareWindow::finishDrawing();
+    announceArrival();
+}
+
+void playStory(const Options& options) {
+    Driver driver(options, 1, false);
+    // A player's game has a screen to fill and keeps its effects decoded, so both count towards the memory.
+    driver.stage().present();
+    const auto aloud = Mixer::open();
+    driver.mixer().onEffect = [&](const std::string& name) { aloud->playEffect(*Director::assets->sound(name), 0); };
+
+    // Its pictures go where they do no harm.
+    current_path(options.home);
+    std::istringstream script(readFile(NIGHTLOOM_STORY_SCRIPT));
+    std::ostringstream printed;
+    runScript(driver, script, printed);
+    announceArrival();
+}
+
+} // namespace nl

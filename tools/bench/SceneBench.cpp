@@ -1,0 +1,162 @@
+#include "tools/bench/SceneBench.h"
+
+#include "code/data/world/Room.h"
+#include "code/field/Field.h"
+#include "code/gui/widgets/Director.h"
+#include "tools/bench/Report.h"
+#include "tools/bench/Samples.h"
+#include "tools/bench/Scenes.h"
+#include "tools/bench/bare/BareWindow.h"
+#include "tools/drive/Driver.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+namespace nl {
+namespace {
+
+constexpr double CHANGE_MILLISECONDS = 16;
+
+double wallTimeOf(const std::function<void()>& work) {
+    const auto watch = Stopwatch::wall();
+    work();
+    return watch.elapsed();
+}
+
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+class SceneBench {
+public:
+    SceneBench(Report& report, const Options& options) : report_(report), driver_(options, 1, false) {
+        // The driver opens its window first, since that chooses the video driver for both.
+        driver_.stage().present();
+        bare_.emplace();
+    }
+
+    void run() {
+        const std::vector<Scenes::Site> sites = scenes_.survey();
+        const Scenes::Site& haunted = Scenes::firstHaunted(sites);
+        measureRoom("The busiest room", sites.front());
+        measureRoom("The busiest room with vortices", haunted);
+
+        Report::heading("Four against four, with particles");
+        Scenes::startBattle();
+        measureFrames(Scenes::BATTLE_DRAW_CALLS, [this] { scenes_.castEverySpell(); });
+        Scenes::leaveBattle();
+
+        Report::heading("Changes of screen, up to the new screen's batches (medians)");
+        measureChanges();
+        measureEntering(sites.front());
+        scenes_.visit(haunted);
+        measureGrowth();
+    }
+
+private:
+    void measureRoom(std::string_view title, const Scenes::Site& site) {
+        Report::heading(fmt::format("{}: {}, in episode {}", title, site.name, site.episode));
+        scenes_.visit(site);
+        measureFrames(Scenes::ROOM_DRAW_CALLS, [this] { scenes_.pace(); });
+    }
+
+    void measureFrames(std::size_t drawCallLimit, const std::function<void()>& scene) {
+        // Drawing is slow without a GPU, so only some frames are drawn. The bare layer takes turns with them, which
+        // spreads the machine's moods over both.
+        constexpr int DRAWN_EVERY = 20;
+        Samples work;
+        Samples sprites;
+        Samples drawCalls;
+        Samples whole;
+        Samples layer;
+        driver_.runFrame = [&](Stage& stage) {
+            if (driver_.framesRun() % DRAWN_EVERY == 0) {
+                whole.add(wallTimeOf([&] {
+                    stage.step();
+                    stage.present();
+                    BareWindow::finishDrawing();
+                }));
+                layer.add(wallTimeOf([this] { bare_->showTiles(); }));
+                return;
+            }
+            const auto watch = Stopwatch::cpu();
+            stage.step();
+            const DrawList& frame = stage.batch();
+            work.add(watch.elapsed());
+            sprites.add(static_cast<double>(frame.sprites()));
+            drawCalls.add(static_cast<double>(frame.batches().size()));
+        };
+        scene();
+        driver_.runFrame = nullptr;
+
+        report_.add({"update and batching", work.quantile(0.99), 0.5, "ms",
+                     fmt::format("CPU time, 99th percentile; the median is {:.2f} ms", work.median())});
+        report_.add({"draw calls", drawCalls.highest(), static_cast<double>(drawCallLimit), "",
+                     fmt::format("the most in a frame; up to {} sprites", sprites.highest())});
+        report_.add({"whole frame", whole.median() / layer.median(), 2.5, "x",
+                     fmt::format("{:.1f} ms; a layer of tiles {:.1f} ms (medians)", whole.median(), layer.median())});
+    }
+
+    double timeOfChange(const std::function<void()>& change, const std::function<void()>& undo) {
+        constexpr int RUNS = 15;
+        Samples times;
+        for (int run = 0; run < RUNS; ++run) {
+            times.add(wallTimeOf([&] {
+                change();
+                driver_.stage().step();
+                driver_.stage().batch();
+            }));
+            undo();
+            driver_.wait();
+        }
+        return times.median();
+    }
+
+    void measureChanges() {
+        const double menu = timeOfChange([] { Field::SELF->openMenu(); }, [] { Director::SELF->panel->back(); });
+        report_.add({"opening the menu", menu, CHANGE_MILLISECONDS, "ms", "with its blurred snapshot"});
+        const double battle = timeOfChange(Scenes::startBattle, Scenes::leaveBattle);
+        report_.add({"starting a battle", battle, CHANGE_MILLISECONDS, "ms", "four against four, with its snapshot"});
+    }
+
+    void measureEntering(const Scenes::Site& busiest) {
+        scenes_.visit(busiest);
+        std::pair<double, std::string> slowest;
+        for (const auto& room : Scenes::walkableRooms()) {
+            slowest = std::max(slowest, {timeOfChange([&] { Scenes::enter(room); }, [] {}), room->name});
+        }
+        report_.add({"entering a room", slowest.first, CHANGE_MILLISECONDS, "ms", "the slowest: " + slowest.second});
+    }
+
+    void measureGrowth() {
+        constexpr int WARM_UP = 60;
+        constexpr int SWITCHES = 500;
+        // The allocator and the GPU's driver keep a little more or less from one moment to the next.
+        constexpr double WOBBLE = 0.1;
+        driver_.runFrame = [](Stage& stage) {
+            stage.step();
+            stage.present();
+            BareWindow::finishDrawing();
+        };
+        scenes_.switchScreens(WARM_UP);
+        const double before = heapMegabytes();
+        scenes_.switchScreens(SWITCHES);
+        report_.add({"growth over 500 of them", heapMegabytes() - before, WOBBLE, "MB",
+                     fmt::format("of the {:.0f} MB in use on the heap, the GPU's driver included", before)});
+        driver_.runFrame = nullptr;
+    }
+
+    Report& report_;
+    Driver driver_;
+    Scenes scenes_{driver_};
+    std::optional<BareWindow> bare_;
+};
+
+} // namespace
+
+void measureScenes(Report& report, const Options& options) {
+    SceneBench(report, options).run();
+}
+
+} // namespace nl
