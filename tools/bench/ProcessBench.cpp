@@ -98,7 +98,7 @@ void measurePlaythrough(Report& report) {
 void showTitle(const Options& options) {
     Window window("Nightloom", options.width, options.height, Window::Mode::Windowed);
     const auto mixer = Mixer::open();
-    Main program(options, window, *mixer, nullptr);
+    Main program(options, window, *mixer, nullptr, nullptr);
     MainLoop loop(program.stage());
     while (!Game::SELF->panel && loop.pumpEvents()) {
         loop.advance();

@@ -16,6 +16,8 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/walkthrough/Reader.h"
 
+#include <fmt/core.h>
+
 namespace nl {
 namespace {
 
