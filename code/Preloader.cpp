@@ -10,19 +10,20 @@ namespace nl {
 namespace {
 
 constexpr int PROGRESS_PICTURES = 7;
+constexpr int MILLISECONDS_A_STEP = 16;
 
 } // namespace
 
 Preloader::Preloader(AssetManager& assets) : assets_(assets) {
     assets_.addAtlas(std::string(Director::PRELOADER_ATLAS), BuiltInFiles::PRELOADER_XML,
-                     std::string(BuiltInFiles::PRELOADER_PNG));
+                     BuiltInFiles::PRELOADER_PNG);
     for (const char* folder : {"media/sound/music", "media/sound/sfx", "media/include", "episodes/xml"}) {
         assets_.enqueue(folder);
     }
 }
 
 bool Preloader::loadMore() {
-    loaded_ = assets_.loadUpTo(loaded_ + 1.0 / PROGRESS_PICTURES);
+    loaded_ = assets_.loadFor(MILLISECONDS_A_STEP);
     redraw();
     return !assets_.loading();
 }

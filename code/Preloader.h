@@ -6,7 +6,7 @@ namespace nl {
 
 class AssetManager;
 
-/// Loads the data folders, a share each frame, while an aster opens.
+/// Loads the data folders, some files each frame, while an aster opens.
 class Preloader : public Container {
 public:
     /// Throws `FileError` when a folder is missing.

@@ -1,6 +1,7 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -56,13 +57,11 @@ void AssetManager::enqueue(const fs::path& folder) {
     queued_ += files.size();
 }
 
-double AssetManager::loadUpTo(double share) {
-    const auto reached = [&] { return 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_); };
-    while (loading() && reached() < share) {
+double AssetManager::loadFor(int milliseconds) {
+    for (const auto end = Clock::now() + milliseconds; loading() && Clock::now() < end; queue_.pop_front()) {
         blaming(queue_.front(), [&] { load(queue_.front()); });
-        queue_.pop_front();
     }
-    return loading() ? reached() : 1;
+    return loading() ? 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_) : 1;
 }
 
 void AssetManager::load(const fs::path& file) {
@@ -96,8 +95,8 @@ Picture AssetManager::loadSheet(const fs::path& descriptionFile, const XmlElemen
     return blaming(image, [&] { return pages_.add(readFile(image)); });
 }
 
-void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string png) {
-    atlases_[name] = Atlas(parseXml(description), pages_.add(std::move(png)));
+void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {
+    atlases_[name] = Atlas(parseXml(description), Picture::of(Bitmap::fromPng(png)));
 }
 
 std::optional<XmlElement> AssetManager::xml(std::string_view name) {

@@ -27,12 +27,14 @@ public:
 
     /// Queues a folder with all its sub-folders. Throws `FileError` when it cannot be listed.
     void enqueue(const std::filesystem::path& folder);
-    /// Loads files until at least that share of them is in, and answers the share reached. Throws `FileError`.
-    double loadUpTo(double share);
+    /// Loads files for about that long, and answers the share of them that is in. Throws `FileError`. A simulated clock
+    /// stands still meanwhile, so that there one call loads them all.
+    double loadFor(int milliseconds);
     bool loading() const { return !queue_.empty(); }
 
-    /// An atlas from memory, for what is built into the program.
-    void addAtlas(const std::string& name, std::string_view description, std::string png);
+    /// An atlas from memory, for what is built into the program. It has a texture of its own, so that it can be
+    /// drawn while the shared pages are still filling.
+    void addAtlas(const std::string& name, std::string_view description, std::string_view png);
 
     /// Parsed anew each time, so that whole episodes do not lie about in memory.
     std::optional<XmlElement> xml(std::string_view name);

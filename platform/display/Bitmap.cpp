@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/display/Png.h"
 #include "platform/runtime/Sdl.h"
 
 #include <SDL_image.h>
@@ -9,24 +10,6 @@
 
 namespace nl {
 namespace {
-
-/// A few bytes can claim any size, so the header is judged before anything is allocated for it.
-void checkPngHeader(std::string_view bytes) {
-    constexpr std::size_t WIDTH_AT = 16;
-    constexpr std::size_t HEIGHT_AT = 20;
-    if (!bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.size() < HEIGHT_AT + 4) {
-        throw std::runtime_error("not a PNG image");
-    }
-    for (const std::size_t at : {WIDTH_AT, HEIGHT_AT}) {
-        std::uint32_t side = 0;
-        for (const char byte : bytes.substr(at, 4)) {
-            side = side << 8 | static_cast<unsigned char>(byte);
-        }
-        if (side > Bitmap::MAX_SIZE) {
-            throw std::runtime_error("the image is larger than " + std::to_string(Bitmap::MAX_SIZE) + " pixels a side");
-        }
-    }
-}
 
 std::size_t appendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
@@ -54,12 +37,16 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::fromPng(std::string_view bytes) {
-    checkPngHeader(bytes);
+    const auto [width, height] = checkPng(bytes);
     const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const auto decoded = sdlChecked(IMG_LoadPNG_RW(stream.get()));
-    const auto rgba = sdlChecked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Pixel*>(rgba->pixels), bitmap.pixels_.size(), bitmap.data());
+    Bitmap bitmap(width, height);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    const auto into = sdlChecked(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.data(), width, height, 32, width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    if (SDL_BlitSurface(decoded.get(), nullptr, into.get(), nullptr) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
     return bitmap;
 }
 

@@ -11,8 +11,9 @@ Picture Picture::of(Bitmap bitmap) {
     const auto texture = std::make_shared<Texture>();
     texture->width = bitmap.width();
     texture->height = bitmap.height();
-    texture->patches.push_back({.pixels = [kept = std::move(bitmap)] { return kept; }});
-    return {texture, {0, 0, static_cast<double>(texture->width), static_cast<double>(texture->height)}};
+    const Rect whole{0, 0, static_cast<double>(texture->width), static_cast<double>(texture->height)};
+    texture->patches.push_back({whole, [kept = std::move(bitmap)] { return kept; }});
+    return {texture, whole};
 }
 
 } // namespace nl

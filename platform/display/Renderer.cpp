@@ -6,10 +6,13 @@
 #include "platform/runtime/Sdl.h"
 
 #include <map>
+#include <numeric>
+#include <span>
 
 namespace nl {
 namespace {
 
+constexpr int CORNERS = 4;
 constexpr int INDICES_PER_SPRITE = 6;
 
 /// Colours are premultiplied, so the source is always taken whole.
@@ -26,6 +29,13 @@ SDL_Rect scissorOf(const Rect& clip) {
     const int left = roundToInt(near.x);
     const int top = roundToInt(near.y);
     return {left, top, roundToInt(near.right()) - left, roundToInt(near.bottom()) - top};
+}
+
+void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch) {
+    Bitmap pixels = patch.pixels();
+    pixels.premultiply();
+    const SDL_Rect area{toInt(patch.area.x), toInt(patch.area.y), pixels.width(), pixels.height()};
+    SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
 }
 
 } // namespace
@@ -45,26 +55,30 @@ public:
         SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
         SDL_RenderClear(sdl());
         for (const DrawList::Batch& batch : list.batches()) {
-            drawBatch(batch, &list.vertices()[batch.firstVertex]);
+            drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS));
         }
         SDL_RenderSetClipRect(sdl(), nullptr);
     }
 
 private:
+    using Vertices = std::span<const DrawList::Vertex>;
+
     struct Upload {
         std::weak_ptr<const Texture> source;
         SdlHandle<SDL_Texture> texture;
         std::size_t patches = 0;
+        /// The numbers of the patches that no sprite has shown yet.
+        std::vector<std::size_t> waiting;
         bool smooth = false;
     };
 
-    void drawBatch(const DrawList::Batch& batch, const DrawList::Vertex* vertices) {
+    void drawBatch(const DrawList::Batch& batch, Vertices vertices) {
         const SDL_Rect scissor = scissorOf(batch.clip.value_or(Rect{}));
         if (batch.clip && SDL_RectEmpty(&scissor) == SDL_TRUE) {
             return;
         }
         SDL_RenderSetClipRect(sdl(), batch.clip ? &scissor : nullptr);
-        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, batch.smooth) : nullptr;
+        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : nullptr;
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
         } else {
@@ -73,32 +87,45 @@ private:
         growIndices(batch.sprites);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
         const auto sprites = static_cast<int>(batch.sprites);
-        SDL_RenderGeometryRaw(sdl(), texture, &vertices->x, STRIDE,
-                              reinterpret_cast<const SDL_Color*>(&vertices->colour), STRIDE, &vertices->u, STRIDE,
-                              sprites * 4, indices_.data(), sprites * INDICES_PER_SPRITE, sizeof(int));
+        SDL_RenderGeometryRaw(sdl(), texture, &vertices[0].x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(&vertices[0].colour), STRIDE, &vertices[0].u, STRIDE,
+                              sprites * CORNERS, indices_.data(), sprites * INDICES_PER_SPRITE, sizeof(int));
     }
 
     void growIndices(std::size_t sprites) {
         while (indices_.size() < sprites * INDICES_PER_SPRITE) {
-            const int first = static_cast<int>(indices_.size()) / INDICES_PER_SPRITE * 4;
+            const int first = static_cast<int>(indices_.size()) / INDICES_PER_SPRITE * CORNERS;
             indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
 
-    SDL_Texture* uploaded(const Texture& source, bool smooth) {
+    Upload blankUpload(const Texture& source) const {
+        std::vector<std::size_t> all(source.patches.size());
+        std::iota(all.begin(), all.end(), 0);
+        auto texture = sdlChecked(
+            SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width, source.height));
+        return {source.weak_from_this(), std::move(texture), source.patches.size(), std::move(all)};
+    }
+
+    static void uploadPatchesShown(Upload& upload, const Texture& source, Vertices vertices) {
+        for (std::size_t first = 0; first < vertices.size(); first += CORNERS) {
+            const Point texel{vertices[first].u * static_cast<double>(source.width),
+                              vertices[first].v * static_cast<double>(source.height)};
+            const auto shown = std::ranges::find_if(
+                upload.waiting, [&](std::size_t patch) { return source.patches[patch].area.contains(texel); });
+            if (shown != upload.waiting.end()) {
+                uploadPatch(upload.texture.get(), source.patches[*shown]);
+                upload.waiting.erase(shown);
+            }
+        }
+    }
+
+    SDL_Texture* uploaded(const Texture& source, Vertices vertices, bool smooth) {
         Upload& upload = uploads_[&source];
-        if (!upload.texture) {
-            upload.source = source.weak_from_this();
-            upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          source.width, source.height));
+        if (!upload.texture || upload.patches != source.patches.size()) {
+            upload = blankUpload(source);
         }
-        for (; upload.patches < source.patches.size(); ++upload.patches) {
-            const Texture::Patch& patch = source.patches[upload.patches];
-            Bitmap pixels = patch.pixels();
-            pixels.premultiply();
-            const SDL_Rect area{patch.x, patch.y, pixels.width(), pixels.height()};
-            SDL_UpdateTexture(upload.texture.get(), &area, pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
-        }
+        uploadPatchesShown(upload, source, vertices);
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
             SDL_RenderFlush(sdl());

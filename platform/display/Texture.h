@@ -9,13 +9,13 @@
 
 namespace nl {
 
-/// What a GPU texture holds. The renderer makes the real one from this, and again after losing its device.
+/// What a GPU texture holds. The renderer makes the real one from this, and again when it has gained a patch
+/// or the device was lost.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// Pixels at a place. They are asked for at each upload, so that they need not stay in main memory.
+    /// Pixels at a place. They are asked for only when a sprite first shows some of them, and are not kept.
     struct Patch {
-        int x = 0;
-        int y = 0;
+        Rect area;
         std::function<Bitmap()> pixels;
     };
 

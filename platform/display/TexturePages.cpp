@@ -1,6 +1,8 @@
 #include "platform/display/TexturePages.h"
 
+#include "platform/display/Png.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/Log.h"
 
 #include <span>
 #include <utility>
@@ -12,25 +14,29 @@ constexpr int PAGE_SIZE = Bitmap::MAX_SIZE;
 constexpr int STRIP_WIDTH = 16;
 constexpr int WHITE_SPOT_SIZE = 4;
 
-/// Hands the decoded pixels to the first upload and keeps only the much smaller file for any later one.
-std::function<Bitmap()> pixelsOf(Bitmap decoded, std::string png) {
-    return [decoded = std::move(decoded), png = std::move(png)]() mutable {
-        return decoded.width() > 0 ? std::exchange(decoded, {}) : Bitmap::fromPng(png);
+/// Keeps only the file, which is far smaller than its pixels, and decodes it when it is uploaded.
+std::function<Bitmap()> pixelsOf(std::string png) {
+    return [png = std::move(png)] {
+        try {
+            return Bitmap::fromPng(png);
+        } catch (const std::runtime_error& error) {
+            Log::warn("A sheet cannot be decoded: {}", error.what());
+            return Bitmap();
+        }
     };
 }
 
 } // namespace
 
 Picture TexturePages::add(std::string png) {
-    Bitmap bitmap = Bitmap::fromPng(png);
+    const auto [width, height] = checkPng(png);
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size()) {
-            pages_.push_back(newPage(bitmap.height() <= PAGE_SIZE - WHITE_SPOT_SIZE));
+            pages_.push_back(newPage(height <= PAGE_SIZE - WHITE_SPOT_SIZE));
         }
-        const Rect place = reserve(pages_[i], bitmap.width(), bitmap.height());
+        const Rect place = reserve(pages_[i], width, height);
         if (!place.empty()) {
-            pages_[i].texture->patches.push_back(
-                {static_cast<int>(place.x), static_cast<int>(place.y), pixelsOf(std::move(bitmap), std::move(png))});
+            pages_[i].texture->patches.push_back({place, pixelsOf(std::move(png))});
             return {pages_[i].texture, place};
         }
     }
@@ -39,11 +45,10 @@ Picture TexturePages::add(std::string png) {
 TexturePages::Page TexturePages::newPage(bool withWhiteSpot) {
     Page page{std::make_shared<Texture>(), std::vector<int>(PAGE_SIZE / STRIP_WIDTH)};
     page.texture->width = PAGE_SIZE;
-    page.texture->height = PAGE_SIZE;
     if (withWhiteSpot) {
         page.texture->whiteSpot = reserve(page, WHITE_SPOT_SIZE, WHITE_SPOT_SIZE);
         page.texture->patches.push_back(
-            {.pixels = [] { return Bitmap(WHITE_SPOT_SIZE, WHITE_SPOT_SIZE, Pixel::opaque(WHITE)); }});
+            {*page.texture->whiteSpot, [] { return Bitmap(WHITE_SPOT_SIZE, WHITE_SPOT_SIZE, Pixel::opaque(WHITE)); }});
     }
     return page;
 }
@@ -64,6 +69,7 @@ Rect TexturePages::reserve(Page& page, int width, int height) {
         return {};
     }
     std::ranges::fill(skyline.subspan(bestStrip, strips), bestTop + height);
+    page.texture->height = std::ranges::max(skyline);
     return {static_cast<double>(bestStrip * STRIP_WIDTH), static_cast<double>(bestTop), static_cast<double>(width),
             static_cast<double>(height)};
 }

@@ -8,9 +8,10 @@
 namespace nl {
 
 /// Packs the game's sheets side by side into a few large textures, so that tiles, figures and text share batches.
+/// A page is only as tall as its sheets need, and a sheet is not decoded until it is drawn.
 class TexturePages {
 public:
-    /// Decodes a PNG image and gives it a place. Throws std::runtime_error with the reason.
+    /// Checks a PNG image and gives it a place. Throws std::runtime_error with the reason.
     Picture add(std::string png);
 
 private:

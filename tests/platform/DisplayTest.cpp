@@ -84,6 +84,30 @@ TEST_F(Display, SheetsAndQuadsShareOneDrawCallAndSurviveALostDevice) {
     EXPECT_TRUE(stage.captureScreen() == before);
 }
 
+TEST_F(Display, ASheetShowsWhetherItCameBeforeItsPageWasFirstDrawnOrAfter) {
+    TexturePages pages;
+    const auto image = root().make<Image>(pages.add(plain(0xFF0000).toPng()));
+    const Picture unseen = pages.add(plain(0x00FF00).toPng());
+    EXPECT_EQ(shownAt(1, 1), 0xFF0000U);
+    image->picture = unseen;
+    EXPECT_EQ(shownAt(1, 1), 0x00FF00U);
+    image->picture = pages.add(plain(0x0000FF, 2048, 100).toPng());
+    EXPECT_EQ(shownAt(1, 1), 0x0000FFU);
+    image->picture = unseen;
+    EXPECT_EQ(shownAt(1, 1), 0x00FF00U);
+}
+
+TEST_F(Display, RefusesADamagedSheetLongBeforeItWouldBeDecoded) {
+    const std::string whole = plain(0xFF0000).toPng();
+    TexturePages pages;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] ^= 1;
+        EXPECT_THROW(pages.add(damaged), std::runtime_error) << at;
+        EXPECT_THROW(pages.add(whole.substr(0, at)), std::runtime_error) << at;
+    }
+}
+
 TEST_F(Display, CastsOneEvenShadowOfOverlappingParts) {
     root().make<Quad>(0, 0, 64, 32, WHITE);
     const auto tag = root().make<Container>(4, 4);
