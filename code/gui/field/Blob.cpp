@@ -76,6 +76,10 @@ Blob::Blob(int entry, std::span<const int> species)
     }
     innerCore_ = add(circle(INNER_TINT, 1, INNER_SCALE));
     innerCore_->blend = Blend::Screen;
+    // No other petal reaches an icon. Drawn last, they leave all that is screen-blended in one batch.
+    for (const auto& icon : icons_) {
+        add(icon);
+    }
     add(circle(WHITE, 0, TOUCH_SCALE));
 }
 
@@ -91,10 +95,9 @@ void Blob::addPetal(double radians, const int* species) {
         petal->y = -length / 2;
         return;
     }
-    const auto icon =
-        arm->add(Assets::guimg("mmi_" + Bestiary::MONSTERS.at(*species).totemRef, 0, -ICON_REACH * length));
+    const auto icon = Assets::guimg("mmi_" + Bestiary::MONSTERS.at(*species).totemRef);
+    icon->moveTo(arm->transform().apply(Point{0, -ICON_REACH * length}));
     icon->centrePivot();
-    icon->rotation = -radians;
     icons_.push_back(icon);
 }
 
