@@ -8,7 +8,7 @@
 #include "tools/bench/Samples.h"
 #include "tools/bench/bare/BareWindow.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/Script.h"
+#include "tools/drive/ScriptFile.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -33,10 +33,13 @@ struct Run {
 };
 
 /// Runs one of the programs beside this one to its end.
-Run run(std::string_view name, std::string_view flag = "") {
+Run run(std::string_view name, std::vector<std::string> words = {}) {
     std::string program = programFolder() / name;
-    std::string argument(flag);
-    const std::array arguments{program.data(), flag.empty() ? nullptr : argument.data(), static_cast<char*>(nullptr)};
+    std::vector<char*> arguments{program.data()};
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
 
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) {
@@ -61,7 +64,7 @@ Run run(std::string_view name, std::string_view flag = "") {
     const bool succeeded = started && wait4(child, &status, 0, &usage) == child && status == 0 && spoke;
     close(readEnd);
     if (!succeeded) {
-        throw std::runtime_error(fmt::format("{} {} failed", name, flag));
+        throw std::runtime_error(fmt::format("a run of {} failed", name));
     }
     return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
 }
@@ -75,11 +78,13 @@ void announceArrival() {
 
 void measureStartUp(Report& report) {
     constexpr int RUNS = 15;
+    // Only the first run has a save store to make.
+    const TemporaryFolder home;
     Samples bare;
     Samples game;
     for (int i = 0; i < RUNS; ++i) {
         bare.add(run(BARE_WINDOW).milliseconds);
-        game.add(run(BENCH, TITLE_CHILD).milliseconds);
+        game.add(run(BENCH, {TITLE_CHILD, home.path()}).milliseconds);
     }
     Report::heading("Starting");
     report.add({"to the title screen", game.median() / bare.median(), 2, "x",
@@ -88,7 +93,7 @@ void measureStartUp(Report& report) {
 
 void measurePlaythrough(Report& report) {
     const Run bare = run(BARE_WINDOW);
-    const Run story = run(BENCH, STORY_CHILD);
+    const Run story = run(BENCH, {STORY_CHILD, TemporaryFolder().path()});
     Report::heading("The whole playthrough");
     report.add({"time", story.milliseconds / 1000, 30, "s", "drawing only for pictures"});
     report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 64, "MB",
@@ -114,11 +119,13 @@ void playStory(const Options& options) {
     const auto aloud = Mixer::open();
     driver.mixer().onEffect = [&](const std::string& name) { aloud->playEffect(*Director::assets->sound(name), 0); };
 
-    // Its pictures go where they do no harm.
+    // Its pictures go where they do no harm, and its restarts only go back to the title, so that one process sees it all.
     current_path(options.home);
-    std::istringstream script(readFile(NIGHTLOOM_STORY_SCRIPT));
     std::ostringstream printed;
-    runScript(driver, script, printed);
+    for (const Sitting& sitting : readScriptFile(NIGHTLOOM_STORY_SCRIPT)) {
+        Game::SELF->exitToTitle("");
+        runScript(driver, sitting, printed);
+    }
     announceArrival();
 }
 

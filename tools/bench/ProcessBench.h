@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string_view>
-
 namespace nl {
 
 class Report;
 struct Options;
 
-/// These figures are of whole processes, so the benchmark runs itself again with one of these for its only argument.
-constexpr std::string_view TITLE_CHILD = "--show-title";
-constexpr std::string_view STORY_CHILD = "--play-story";
+/// These figures are of whole processes, so the benchmark runs itself again with one of these and a home folder.
+constexpr const char* TITLE_CHILD = "--show-title";
+constexpr const char* STORY_CHILD = "--play-story";
 
 /// From launch to the title screen's first frame, against a bare window's.
 void measureStartUp(Report& report);

@@ -11,7 +11,7 @@ void Report::heading(std::string_view title) {
 void Report::add(const Figure& figure) {
     const bool met = figure.measured <= figure.atMost;
     allMet_ = allMet_ && met;
-    fmt::print("  {:<26} {:>7.3g} {:<3} at most {:>3} {:<3} {:<7} {}\n", figure.what, figure.measured, figure.unit,
+    fmt::print("  {:<26} {:>7.2f} {:<3} at most {:>3} {:<3} {:<7} {}\n", figure.what, figure.measured, figure.unit,
                figure.atMost, figure.unit, met ? "met" : "MISSED", figure.note);
     std::fflush(stdout);
 }

@@ -15,7 +15,11 @@
 namespace nl {
 namespace {
 
-constexpr double CHANGE_MILLISECONDS = 16;
+/// What a change of screen takes, in milliseconds.
+struct Change {
+    double usual = 0;
+    double worst = 0;
+};
 
 double wallTimeOf(const std::function<void()>& work) {
     const auto watch = Stopwatch::wall();
@@ -37,6 +41,9 @@ public:
     }
 
     void run() {
+        measureChanges();
+        measureGrowth();
+
         const std::vector<Scenes::Site> sites = scenes_.survey();
         const Scenes::Site& haunted = Scenes::firstHaunted(sites);
         measureRoom("The busiest room", sites.front());
@@ -45,13 +52,6 @@ public:
         Report::heading("Four against four, with particles");
         Scenes::startBattle();
         measureFrames(Scenes::BATTLE_DRAW_CALLS, [this] { scenes_.castEverySpell(); });
-        Scenes::leaveBattle();
-
-        Report::heading("Changes of screen, up to the new screen's batches (medians)");
-        measureChanges();
-        measureEntering(sites.front());
-        scenes_.visit(haunted);
-        measureGrowth();
     }
 
 private:
@@ -98,35 +98,47 @@ private:
                      fmt::format("{:.1f} ms; a layer of tiles {:.1f} ms (medians)", whole.median(), layer.median())});
     }
 
-    double timeOfChange(const std::function<void()>& change, const std::function<void()>& undo) {
+    /// Decoding and uploading pictures falls on the first frame that shows them, so that frame is timed as well.
+    Change timeOfChange(const std::function<void()>& change, const std::function<void()>& undo) {
         constexpr int RUNS = 15;
-        Samples times;
+        Samples batched;
+        Samples sent;
         for (int run = 0; run < RUNS; ++run) {
-            times.add(wallTimeOf([&] {
+            const auto watch = Stopwatch::cpu();
+            batched.add(wallTimeOf([&] {
                 change();
                 driver_.stage().step();
                 driver_.stage().batch();
             }));
+            driver_.stage().present();
+            sent.add(watch.elapsed());
+            BareWindow::finishDrawing();
             undo();
             driver_.wait();
         }
-        return times.median();
+        return {batched.median(), sent.highest()};
+    }
+
+    void reportChange(std::string_view what, const Change& change) {
+        report_.add({what, change.usual, 16, "ms",
+                     fmt::format("median; at worst, with first uploads, {:.1f} ms of CPU time", change.worst)});
     }
 
     void measureChanges() {
-        const double menu = timeOfChange([] { Field::SELF->openMenu(); }, [] { Director::SELF->panel->back(); });
-        report_.add({"opening the menu", menu, CHANGE_MILLISECONDS, "ms", "with its blurred snapshot"});
-        const double battle = timeOfChange(Scenes::startBattle, Scenes::leaveBattle);
-        report_.add({"starting a battle", battle, CHANGE_MILLISECONDS, "ms", "four against four, with its snapshot"});
-    }
-
-    void measureEntering(const Scenes::Site& busiest) {
-        scenes_.visit(busiest);
-        std::pair<double, std::string> slowest;
+        Report::heading("Changes of screen, up to the new screen's batches");
+        scenes_.visit({.episode = 1});
+        driver_.stage().present();
+        Change slowest;
         for (const auto& room : Scenes::walkableRooms()) {
-            slowest = std::max(slowest, {timeOfChange([&] { Scenes::enter(room); }, [] {}), room->name});
+            const Change entering = timeOfChange([&] { Scenes::enter(room); }, [] {});
+            slowest = {std::max(slowest.usual, entering.usual), std::max(slowest.worst, entering.worst)};
         }
-        report_.add({"entering a room", slowest.first, CHANGE_MILLISECONDS, "ms", "the slowest: " + slowest.second});
+        reportChange("entering the slowest room", slowest);
+
+        scenes_.visit(Scenes::firstHaunted(scenes_.survey()));
+        reportChange("starting a battle", timeOfChange(Scenes::startBattle, Scenes::leaveBattle));
+        reportChange("opening the menu",
+                     timeOfChange([] { Field::SELF->openMenu(); }, [] { Director::SELF->panel->back(); }));
     }
 
     void measureGrowth() {
@@ -142,7 +154,7 @@ private:
         scenes_.switchScreens(WARM_UP);
         const double before = heapMegabytes();
         scenes_.switchScreens(SWITCHES);
-        report_.add({"growth over 500 of them", heapMegabytes() - before, WOBBLE, "MB",
+        report_.add({"growth over 500 of them", std::max(heapMegabytes() - before, 0.0), WOBBLE, "MB",
                      fmt::format("of the {:.0f} MB in use on the heap, the GPU's driver included", before)});
         driver_.runFrame = nullptr;
     }

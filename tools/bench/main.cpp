@@ -30,7 +30,11 @@ void chooseDevices() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-int measure(int argc, char** argv, const nl::Options& options) {
+nl::Options optionsFor(const std::filesystem::path& home) {
+    return {.width = nl::BareWindow::WIDTH, .height = nl::BareWindow::HEIGHT, .data = nl::programFolder(), .home = home};
+}
+
+int measure(int argc, char** argv) {
     CLI::App app("Measures Nightloom against its targets. See docs/performance.md.");
     std::vector<std::string> parts{"start", "playthrough", "scenes", "saves"};
     app.add_option("parts", parts, "What to measure; all of it by default")->check(CLI::IsMember(std::vector(parts)));
@@ -47,7 +51,7 @@ int measure(int argc, char** argv, const nl::Options& options) {
         nl::measurePlaythrough(report);
     }
     if (wanted("scenes")) {
-        nl::measureScenes(report, options);
+        nl::measureScenes(report, optionsFor(nl::TemporaryFolder().path()));
     }
     if (wanted("saves")) {
         nl::Report::heading("The save service");
@@ -60,15 +64,13 @@ int measure(int argc, char** argv, const nl::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const nl::TemporaryFolder home;
-    const nl::Options options{nl::BareWindow::WIDTH, nl::BareWindow::HEIGHT, nl::programFolder(), home.path()};
-    const std::string_view role = argc == 2 ? argv[1] : "";
+    const std::string_view role = argc == 3 ? argv[1] : "";
     if (role == nl::TITLE_CHILD) {
-        nl::showTitle(options);
+        nl::showTitle(optionsFor(argv[2]));
     } else if (role == nl::STORY_CHILD) {
-        nl::playStory(options);
+        nl::playStory(optionsFor(argv[2]));
     } else {
-        return measure(argc, argv, options);
+        return measure(argc, argv);
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
