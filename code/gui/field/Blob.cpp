@@ -47,58 +47,52 @@ std::shared_ptr<Image> circle(Rgb tint, double opacity, double scale) {
     return image;
 }
 
-/// Its light alone would be lost on bright ground, so it has a dark twin behind it. The origin is at its foot.
-std::shared_ptr<Container> glowingPetal() {
-    auto petal = std::make_shared<Container>();
-    const auto shade = petal->add(Assets::guimg("blobPetal"));
-    shade->tint = CORE_TINT;
-    shade->setAlpha(SHADE_OPACITY);
-    const auto light = petal->add(Assets::guimg("blobPetal"));
-    light->tint = PETAL_TINT;
-    light->blend = Blend::Screen;
-    petal->pivot = {light->width() / 2, light->height()};
-    return petal;
+/// A whole ring of petals in one colour: a large one for each foe, and small ones between them.
+std::shared_ptr<Container> petals(std::size_t foes, Rgb tint) {
+    auto ring = std::make_shared<Container>();
+    for (std::size_t place = 0; place < 2 * foes; ++place) {
+        const auto arm = ring->make<Container>();
+        arm->rotation = std::numbers::pi * static_cast<double>(place) / static_cast<double>(foes);
+        const auto petal = arm->add(Assets::guimg("blobPetal"));
+        petal->tint = tint;
+        petal->pivot = {petal->width() / 2, petal->height()};
+        if (place % 2 == 1) {
+            petal->y = -petal->height() / 2;
+            petal->setScale(SMALL_PETAL_SCALE);
+            petal->setAlpha(SMALL_PETAL_OPACITY);
+        }
+    }
+    return ring;
 }
 
 } // namespace
 
+/// All that is screen-blended lies together, so that a vortex costs two draw calls however many foes it carries.
 Blob::Blob(int entry, std::span<const int> species)
     : eid(entry), column_(std::floor(Random::between(CLEARANCE, Screen::W - CLEARANCE))),
       life_(SHORTEST_RISE + Random::below(RISE_SPREAD)) {
     moveTo(column_, Screen::H + CLEARANCE);
     core_ = add(circle(CORE_TINT, CORE_OPACITY, 1));
-    const double apart = std::numbers::pi / static_cast<double>(species.size());
-    double radians = 0;
-    for (const int& foe : species) {
-        addPetal(radians, &foe);
-        addPetal(radians + apart, nullptr);
-        radians += 2 * apart;
-    }
+    // The petals' light alone would be lost on bright ground, so they have dark twins behind them.
+    add(petals(species.size(), CORE_TINT))->setAlpha(SHADE_OPACITY);
+    add(petals(species.size(), PETAL_TINT))->blend = Blend::Screen;
     innerCore_ = add(circle(INNER_TINT, 1, INNER_SCALE));
     innerCore_->blend = Blend::Screen;
-    // No other petal reaches an icon. Drawn last, they leave all that is screen-blended in one batch.
-    for (const auto& icon : icons_) {
-        add(icon);
-    }
+    addIcons(species);
     add(circle(WHITE, 0, TOUCH_SCALE));
 }
 
-/// A large petal carries a foe's icon; the small ones between them carry none.
-void Blob::addPetal(double radians, const int* species) {
-    const auto arm = make<Container>();
-    arm->rotation = radians;
-    const auto petal = arm->add(glowingPetal());
-    const double length = petal->height();
-    if (!species) {
-        petal->setScale(SMALL_PETAL_SCALE);
-        petal->setAlpha(SMALL_PETAL_OPACITY);
-        petal->y = -length / 2;
-        return;
+/// Each large petal carries a foe's icon.
+void Blob::addIcons(std::span<const int> species) {
+    const double reach = ICON_REACH * Assets::guiPicture("blobPetal").height();
+    double radians = 0;
+    for (const int foe : species) {
+        const auto icon = add(Assets::guimg("mmi_" + Bestiary::MONSTERS.at(foe).totemRef, reach * std::sin(radians),
+                                            -reach * std::cos(radians)));
+        icon->centrePivot();
+        icons_.push_back(icon);
+        radians += 2 * std::numbers::pi / static_cast<double>(species.size());
     }
-    const auto icon = Assets::guimg("mmi_" + Bestiary::MONSTERS.at(*species).totemRef);
-    icon->moveTo(arm->transform().apply(Point{0, -ICON_REACH * length}));
-    icon->centrePivot();
-    icons_.push_back(icon);
 }
 
 void Blob::update(bool covered) {

@@ -33,7 +33,7 @@ public:
 private:
     enum class State { Rising, FadingOut, Waiting, FadingIn, Bursting, Gone };
 
-    void addPetal(double radians, const int* species);
+    void addIcons(std::span<const int> species);
     void rise();
     void wait(bool covered);
 
