@@ -15,8 +15,7 @@ constexpr int MILLISECONDS_A_STEP = 16;
 } // namespace
 
 Preloader::Preloader(AssetManager& assets) : assets_(assets) {
-    assets_.addAtlas(std::string(Director::PRELOADER_ATLAS), BuiltInFiles::PRELOADER_XML,
-                     BuiltInFiles::PRELOADER_PNG);
+    assets_.addAtlas(std::string(Director::PRELOADER_ATLAS), BuiltInFiles::PRELOADER_XML, BuiltInFiles::PRELOADER_PNG);
     for (const char* folder : {"media/sound/music", "media/sound/sfx", "media/include", "episodes/xml"}) {
         assets_.enqueue(folder);
     }

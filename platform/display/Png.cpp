@@ -59,7 +59,8 @@ PngSize checkPng(std::string_view bytes) {
     bytes.remove_prefix(SIGNATURE.size());
     std::string_view header = takeChunk(bytes).substr(WORD);
     const PngSize size{takeSide(header), takeSide(header)};
-    while (!takeChunk(bytes).starts_with("IEND")) {}
+    while (!takeChunk(bytes).starts_with("IEND")) {
+    }
     return size;
 }
 

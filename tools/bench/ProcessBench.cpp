@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view BENCH = "nightloom-bench";
 constexpr std::string_view BARE_WINDOW = "nightloom-bare-window";
+constexpr int FRAMES_A_PICTURE = 600;
 
 struct Run {
     /// From launch to the program's first output.
@@ -92,12 +93,15 @@ void measureStartUp(Report& report) {
 }
 
 void measurePlaythrough(Report& report) {
-    const Run bare = run(BARE_WINDOW);
+    const Run blank = run(BARE_WINDOW);
+    // The first texture that anything draws brings the GPU driver's shader compiler into memory.
+    const Run bare = run(BARE_WINDOW, {"tiles"});
     const Run story = run(BENCH, {STORY_CHILD, TemporaryFolder().path()});
     Report::heading("The whole playthrough");
-    report.add({"time", story.milliseconds / 1000, 30, "s", "drawing only for pictures"});
+    report.add({"time", story.milliseconds / 1000, 30, "s", fmt::format("drawing one frame in {}", FRAMES_A_PICTURE)});
     report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 64, "MB",
-                fmt::format("{:.0f} MB; a bare window {:.0f} MB", story.peakMegabytes, bare.peakMegabytes)});
+                fmt::format("{:.0f} MB; a bare window {:.0f} MB with its tiles, {:.0f} MB blank", story.peakMegabytes,
+                            bare.peakMegabytes, blank.peakMegabytes)});
 }
 
 void showTitle(const Options& options) {
@@ -115,12 +119,17 @@ void showTitle(const Options& options) {
 void playStory(const Options& options) {
     Driver driver(options, 1, false);
     // A player's game has a screen to fill and keeps its effects decoded, so both count towards the memory.
-    driver.stage().present();
+    driver.runFrame = [&driver](Stage& stage) {
+        stage.step();
+        if (driver.framesRun() % FRAMES_A_PICTURE == 0) {
+            stage.present();
+            BareWindow::finishDrawing();
+        }
+    };
     const auto aloud = Mixer::open();
     driver.mixer().onEffect = [&](const std::string& name) { aloud->playEffect(*Director::assets->sound(name), 0); };
 
-    // Its pictures go where they do no harm, and its restarts only go back to the title, so that one process sees it all.
-    current_path(options.home);
+    // A restart only goes back to the title here, so that one process sees it all.
     std::ostringstream printed;
     for (const Sitting& sitting : readScriptFile(NIGHTLOOM_STORY_SCRIPT)) {
         Game::SELF->exitToTitle("");

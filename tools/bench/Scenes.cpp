@@ -159,8 +159,12 @@ void Scenes::leaveBattle() {
 void Scenes::switchScreens(int switches) {
     const Site here{Episode::currentNumber, Field::room->id};
     const std::vector<std::function<void()>> round{
-        [] { Field::SELF->openMenu(); },       [] { Director::SELF->panel->back(); }, startBattle, leaveBattle,
-        [] { Director::SELF->exitToTitle(); }, [&] { visit(here); },
+        [] { Field::SELF->openMenu(); },
+        [] { Director::SELF->panel->back(); },
+        startBattle,
+        leaveBattle,
+        [] { Director::SELF->exitToTitle(); },
+        [&] { visit(here); },
     };
     for (int done = 0; done < switches;) {
         for (const auto& next : round) {

@@ -31,7 +31,8 @@ void chooseDevices() {
 }
 
 nl::Options optionsFor(const std::filesystem::path& home) {
-    return {.width = nl::BareWindow::WIDTH, .height = nl::BareWindow::HEIGHT, .data = nl::programFolder(), .home = home};
+    return {
+        .width = nl::BareWindow::WIDTH, .height = nl::BareWindow::HEIGHT, .data = nl::programFolder(), .home = home};
 }
 
 int measure(int argc, char** argv) {
