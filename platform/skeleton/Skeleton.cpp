@@ -130,8 +130,10 @@ void Skeleton::blendInFadingPose() {
         const BonePose& from = fadingPose_.bones[i];
         BonePose& to = pose_.bones[i];
         const double shortestTurn = std::remainder(to.degrees - from.degrees, 360);
+        // Mirroring changes at once, as attachments do: blended, it would squeeze the part through nothing.
+        const Point fromScale{std::copysign(from.scale.x, to.scale.x), std::copysign(from.scale.y, to.scale.y)};
         to = {mix(from.position, to.position, share), from.degrees + shortestTurn * share,
-              mix(from.scale, to.scale, share)};
+              mix(fromScale, to.scale, share)};
     }
     for (std::size_t i = 0; i < pose_.slots.size(); ++i) {
         pose_.slots[i].alpha = mix(fadingPose_.slots[i].alpha, pose_.slots[i].alpha, share);

@@ -14,6 +14,7 @@ constexpr std::string_view PUPPET = R"({
   "animations": {
     "idle": {"duration": 1},
     "far": {"duration": 1, "bones": {"arm": {"translate": [[0, 60, 0]]}}},
+    "back": {"duration": 1, "bones": {"arm": {"scale": [[0, -1, 1]]}}},
     "wave": {"duration": 0.5, "bones": {"arm": {"rotate": [[0, 0], [0.5, 90]]}},
              "slots": {"body": {"attachment": [[0, "body"], [0.25, null]]}},
              "events": [[0, "start"], [0.25, "half"], [0.5, "end"]]}
@@ -79,6 +80,13 @@ TEST_F(Puppet, CrossFadesAndStandsStillOffTheStage) {
     root().add(puppet);
     run(7);
     EXPECT_EQ(puppet->bonePosition("arm").x, 70);
+}
+
+TEST_F(Puppet, IsMirroredAtOnceInACrossFade) {
+    puppet->play("idle", true);
+    puppet->play("back", true, 0.2);
+    run(6);
+    EXPECT_NEAR(puppet->bonePosition("hand").x, 0, 1e-6);
 }
 
 TEST(SkeletonFile, RefusesWhatLeadsNowhere) {
