@@ -76,13 +76,16 @@ void BattleBox::update() {
     }
 }
 
-void BattleBox::showEmote(const Skill& skill, Stats& user, Container& layer) {
+void BattleBox::showEmote(const Skill& skill, Stats& user, Container& layer, const Rect& keepClear) {
     if (emote_) {
         return;
     }
     const Effect preview = skill.execute(user, *stats_, false, 1, true);
     if (preview.revive || (preview.doesDamage && stats_->alive())) {
         emote_ = layer.make<PotencyEmote>(preview.damage, toScreen({}), Arena::isP(*stats_));
+        if (!emote_->area().intersected(keepClear).empty()) {
+            emote_->x = keepClear.right() + 1;
+        }
     }
 }
 

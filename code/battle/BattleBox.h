@@ -28,7 +28,8 @@ public:
     void update();
 
     /// Shows on `layer` how much the skill would do to this combatant, if it would move any willpower or rapport.
-    void showEmote(const Skill& skill, Stats& user, Container& layer);
+    /// The emote moves along the box if it would cover `keepClear`, as it can on a small screen.
+    void showEmote(const Skill& skill, Stats& user, Container& layer, const Rect& keepClear);
     void removeEmote();
     const PotencyEmote* emote() const { return emote_.get(); }
 

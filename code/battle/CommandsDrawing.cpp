@@ -2,6 +2,7 @@
 #include "code/battle/BattleColours.h"
 #include "code/battle/BattleHud.h"
 #include "code/battle/Commands.h"
+#include "code/battle/PotencyEmote.h"
 #include "code/battle/Tag.h"
 #include "code/data/Item.h"
 #include "code/data/Potion.h"
@@ -21,6 +22,10 @@ constexpr double DIMMED = 0.2;
 constexpr double CAPTION_TOP = -76;
 constexpr double CAPTION_HEIGHT = 17;
 constexpr double DETAILS_TOP = 56;
+constexpr double ALL_WIDTH = 70;
+constexpr double ALL_HEIGHT = 34;
+/// It gives way to the first foe's emote.
+constexpr Rect ALL_FOES_AREA{3, 43, ALL_WIDTH, ALL_HEIGHT};
 constexpr Rgb NOTHING_COLOUR = 0x898887;
 
 } // namespace
@@ -36,8 +41,12 @@ void Commands::redraw(bool remakeComs) {
         drawButton(button);
     }
     if (const Button* button = selected()) {
-        drawCaption(*button);
-        drawDetails(*button);
+        const Rect caption = drawCaption(*button);
+        if (canTarget_) {
+            drawTargets(caption);
+        } else {
+            drawDetails(*button);
+        }
     } else if (potionsMode_) {
         make<Tag>("Potions", CAPTION_HEIGHT, MenuPalette::BOX_BORDER_SOFT, WHITE)->y = CAPTION_TOP;
     }
@@ -71,10 +80,13 @@ std::shared_ptr<Node> Commands::iconFor(const Button& button) const {
     return nullptr;
 }
 
-void Commands::drawCaption(const Button& button) {
+/// Returns what the caption covers of the screen.
+Rect Commands::drawCaption(const Button& button) {
     const auto caption = [this](std::string_view text, Rgb colour = MenuPalette::BOX_BORDER_SOFT,
                                 Sentiment sentiment = Sentiment::NONE) {
-        make<Tag>(text, CAPTION_HEIGHT, colour, BattleColours::of(sentiment))->y = CAPTION_TOP;
+        const auto tag = make<Tag>(text, CAPTION_HEIGHT, colour, BattleColours::of(sentiment));
+        tag->y = CAPTION_TOP;
+        return tag->screenBounds();
     };
     switch (button.action) {
     case Action::Summon:
@@ -84,21 +96,20 @@ void Commands::drawCaption(const Button& button) {
         return caption("No Totem!", NOTHING_COLOUR);
     case Action::Memento:
         if (const std::optional<Skill> spell = skillOn(button)) {
-            caption(spell->fullname(), Bar::TYPE_WILLPOWER, spell->sentiment);
+            return caption(spell->fullname(), Bar::TYPE_WILLPOWER, spell->sentiment);
         }
-        return;
+        break;
     case Action::Bottle: return bottleOn(button).empty() ? caption("Empty!", NOTHING_COLOUR) : caption("Potion");
     case Action::Potions: return caption("Potions");
     case Action::Wait: return caption("Wait");
     case Action::Menu: return caption("Menu");
     case Action::Back: return caption("Back");
     }
+    return {};
 }
 
 void Commands::drawDetails(const Button& button) {
-    if (canTarget_) {
-        drawTargets();
-    } else if (button.action == Action::Bottle && !bottleOn(button).empty()) {
+    if (button.action == Action::Bottle && !bottleOn(button).empty()) {
         drawFlavours(bottleOn(button));
     } else if (button.action == Action::Summon && itemOn(button)) {
         drawAbilities(*itemOn(button));
@@ -107,23 +118,27 @@ void Commands::drawDetails(const Button& button) {
     }
 }
 
-void Commands::drawTargets() {
+void Commands::drawTargets(const Rect& caption) {
+    Rect allFoes = ALL_FOES_AREA;
+    for (const auto& box : battle_.gui().boxes()) {
+        if (canTarget_->reaches(box->stats())) {
+            box->showEmote(canTarget_->skill, *member_, battle_.emoteLayer(), caption);
+        }
+        if (box->emote() && !box->emote()->area().intersected(ALL_FOES_AREA).empty()) {
+            allFoes.x = box->emote()->area().right() + 1;
+        }
+    }
     if (canTarget_->wholeParty) {
         drawAllButton(ALL_PARTY, {std::floor(Screen::W) - 73, std::floor(Screen::H) - 77});
     }
     if (canTarget_->allFoes) {
-        drawAllButton(ALL_FOES, {3, 43});
-    }
-    for (const auto& box : battle_.gui().boxes()) {
-        if (canTarget_->reaches(box->stats())) {
-            box->showEmote(canTarget_->skill, *member_, battle_.emoteLayer());
-        }
+        drawAllButton(ALL_FOES, {allFoes.x, allFoes.y});
     }
 }
 
 void Commands::drawAllButton(std::string_view regionName, Point corner) {
     allButtons_.push_back(add(Assets::guimg("all", corner.x - x, corner.y - y)));
-    tapmap_.addRegion(regionName, corner.x, corner.y, 70, 34);
+    tapmap_.addRegion(regionName, corner.x, corner.y, ALL_WIDTH, ALL_HEIGHT);
 }
 
 void Commands::drawFlavours(const std::string& potion) {

@@ -24,6 +24,12 @@ PotencyEmote::PotencyEmote(int amount, Point box, bool above)
     add(Assets::guimg("scaleEmote" + std::to_string(level), 5, 5));
 }
 
+Rect PotencyEmote::area() const {
+    Rect covered = bounds();
+    covered.y += restY_ - y;
+    return covered;
+}
+
 void PotencyEmote::update() {
     phase_ += SLOWEST_BOB + level;
     y = restY_ + std::sin(toRadians(phase_)) * (1 + level / 2.0);

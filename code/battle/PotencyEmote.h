@@ -13,6 +13,8 @@ public:
     /// `box` is the corner of a status box on the screen. A party member's emote stands above it, a foe's below.
     PotencyEmote(int amount, Point box, bool above);
 
+    /// What it covers of the screen while at rest.
+    Rect area() const;
     void update();
 
 private:

@@ -1,6 +1,7 @@
 #include "code/battle/Commands.h"
 #include "code/battle/BattleHud.h"
 #include "code/battle/PotencyEmote.h"
+#include "code/battle/Tag.h"
 #include "code/gui/story/Tip.h"
 #include "tests/battle/BattleTest.h"
 
@@ -82,6 +83,21 @@ TEST_F(Wheel, AnAllButtonSharesASpellAmongThoseStillStanding) {
     untilExecuted();
     EXPECT_NEAR(foes[0]->hp, alone / 2.0, 2);
     EXPECT_NEAR(foes[2]->hp, alone / 2.0, 2);
+}
+
+TEST_F(Wheel, EmotesCoverNeitherTheAllButtonNorTheCaptionOnASmallScreen) {
+    options.width = 800;
+    options.height = 480;
+    enterField("meraeadyth:0");
+    fight({"PUP01", "PUP01", "PUP01"});
+    player().choose("INVFLAME");
+    const auto caption = std::ranges::find_if(battle().com->children(),
+                                              [](const auto& child) { return dynamic_cast<Tag*>(child.get()); });
+    for (const Rect& clear : {*battle().com->region("ALLF"), (*caption)->screenBounds()}) {
+        for (const char* foe : {"foe0", "foe1", "foe2"}) {
+            EXPECT_TRUE(emoteOn(foe)->area().intersected(clear).empty()) << foe;
+        }
+    }
 }
 
 TEST_F(Wheel, AimingOutlastsAFoeThatFadesMeanwhile) {
