@@ -2,9 +2,11 @@
 
 #include "code/data/GameData.h"
 #include "code/data/Item.h"
+#include "code/data/Potion.h"
 #include "code/data/texts/Poem.h"
 #include "code/field/Field.h"
 #include "code/field/NPC.h"
+#include "code/gui/menu/MessageBar.h"
 #include "code/text/Label.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Strings.h"
@@ -16,6 +18,7 @@ namespace {
 /// Long enough for any menu to slide or fade into place.
 constexpr int SETTLE_FRAMES = 30;
 constexpr int MAX_SCROLLS = 40;
+constexpr Point TOTEM_LIST_AT{116, 97};
 
 Point poemSlot(std::size_t index) {
     return {Screen::W / 2, 34 + 24.0 * static_cast<double>(index)};
@@ -24,6 +27,10 @@ Point poemSlot(std::size_t index) {
 Point equipmentSlot(int index) {
     const double rowHeight = std::trunc((Screen::H - 94) / 6);
     return {180, 61 + rowHeight * (index + 0.5)};
+}
+
+Point bottleBox(int index) {
+    return {Screen::W / 2 + 36 * (index - 2.5), 47};
 }
 
 } // namespace
@@ -55,12 +62,29 @@ void Errands::equip(const std::string& member, int slot, const std::string& item
     scrollTo(Item::displayName(item), Rect::between(0, equipmentSlot(1).y, Screen::W, Screen::H - 33));
     driver_.tapText(Item::displayName(item));
     driver_.tapText(Item::displayName(item));
-    for (int page = 0; page < 3 && Driver::screenName() != "Field"; ++page) {
-        driver_.tap({Screen::W - 16, Screen::H - 16});
-        driver_.wait(SETTLE_FRAMES);
-    }
+    leaveMenu();
     if (record->equip[slot] != item) {
         throw DriveError("the menu would not put it on");
+    }
+}
+
+void Errands::brew(int bottle, const std::string& first, const std::string& second) {
+    const Inventory& bag = *GameData::inventory;
+    if (bottle < 0 || bottle >= std::ssize(bag.potions) || bag.has(first) == 0 || bag.has(second) == 0) {
+        throw DriveError("there is no such bottle, or a totem is not in the bag");
+    }
+    chooseFromQuickMenu("Menu");
+    driver_.tapText("Potions");
+    driver_.tap(bottleBox(bottle));
+    const Rect list = Rect::between(TOTEM_LIST_AT.x, TOTEM_LIST_AT.y, Screen::W, Screen::H - MessageBar::HEIGHT);
+    for (const std::string& species : {first, second}) {
+        scrollTo(Item::displayName(species), list);
+        driver_.tapText(Item::displayName(species));
+    }
+    driver_.waitFor([this] { return driver_.shows("has been brewed"); });
+    leaveMenu();
+    if (bag.potions[bottle] != Potion::brew(first, second)) {
+        throw DriveError("the menu would not brew it");
     }
 }
 
@@ -84,6 +108,13 @@ void Errands::chooseFromQuickMenu(const std::string& page) {
     driver_.wait(SETTLE_FRAMES);
     driver_.tapPicture("smenu_" + page);
     driver_.wait(SETTLE_FRAMES);
+}
+
+void Errands::leaveMenu() {
+    for (int page = 0; page < 3 && Driver::screenName() != "Field"; ++page) {
+        driver_.tap({Screen::W - 16, Screen::H - 16});
+        driver_.wait(SETTLE_FRAMES);
+    }
 }
 
 void Errands::scrollTo(const std::string& text, const Rect& list) {

@@ -15,12 +15,14 @@ public:
 
     /// With the bud's puzzle open: lays the three lines, and taps on into the paragon's battle.
     void solvePoem(const std::string& species);
-    /// These two begin and end on the field.
+    /// These three begin and end on the field.
     void equip(const std::string& member, int slot, const std::string& item);
+    void brew(int bottle, const std::string& first, const std::string& second);
     void chat(int tile);
 
 private:
     void chooseFromQuickMenu(const std::string& page);
+    void leaveMenu();
     /// Drags the list that lies in that area until a label holding `text` is well inside it.
     void scrollTo(const std::string& text, const Rect& list);
 

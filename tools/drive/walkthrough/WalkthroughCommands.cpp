@@ -101,6 +101,14 @@ void equip(ScriptLine& line) {
     line.player.walker.carryOn();
 }
 
+void brew(ScriptLine& line) {
+    const int bottle = line.integer();
+    const std::string first = line.word();
+    walker(line);
+    Errands(line.driver).brew(bottle, first, line.word());
+    line.player.walker.carryOn();
+}
+
 void chat(ScriptLine& line) {
     walker(line);
     Errands(line.driver).chat(line.atEnd() ? 0 : line.integer());
@@ -159,6 +167,7 @@ constexpr auto COMMANDS = std::to_array<ScriptCommand>({
     {"hunt", hunt},
     {"solve", solve},
     {"equip", equip},
+    {"brew", brew},
     {"chat", chat},
     {"tactic", addTactic},
     {"fight", fight},
