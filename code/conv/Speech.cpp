@@ -56,7 +56,8 @@ std::optional<Balloon::Anchor> anchorOf(const Line& line, const FieldObject* fig
         return std::nullopt;
     }
     const auto* person = dynamic_cast<const NPC*>(figure);
-    return Balloon::Anchor{.point = Field::room->display->position() + pointOf(figure->coords) * Screen::TILESIZE,
+    // A follower is still finishing its step when the leader's step starts a scene.
+    return Balloon::Anchor{.point = Field::room->display->position() + pointOf(figure->heading()) * Screen::TILESIZE,
                            .facesWest = person != nullptr && person->dir == Facing::W};
 }
 

@@ -41,6 +41,13 @@ protected:
     bool showsExactly(const std::string& text) { return std::ranges::count(game().texts(), text) > 0; }
 };
 
+TEST_F(StoryOverlays, TheActionKeyAddsNoPagesToASignpostsOpenTip) {
+    face("Signpost", "id='sign' tip='MOVING CHAT'");
+    start();
+    play("key X\nwait 20\nkey X\nwait 20");
+    EXPECT_TRUE(showsExactly("Page 1 / 2"));
+}
+
 TEST_F(StoryOverlays, TipsQueueAsPagesAndHoldTheGameStill) {
     talkTo("<node mode='2' words='TIP RUNES2&#xA;TIP MOODS&#xA;TIP CHAT quietly'/><node words='Afterwards'/>");
     EXPECT_TRUE(showsExactly("Runes 2"));

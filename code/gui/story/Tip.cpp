@@ -53,7 +53,8 @@ void Tip::show(std::string_view code, bool noVisual) {
     if (!code.starts_with(BATTLE_PREFIX)) {
         GameData::clear(std::string(SEEN_PREFIX).append(code));
     }
-    if (noVisual) {
+    // Keys still reach the field under the box, so the action key reads a signpost again at every press.
+    if (noVisual || std::ranges::count(queue, code) > 0) {
         return;
     }
     if (!tip) {
