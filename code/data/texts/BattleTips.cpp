@@ -59,8 +59,9 @@ const std::map<std::string_view, std::string_view> Encyclopaedia::BATTLE_TIPS{
      "the more excited you both get, the better it works."},
     {"PHANTOMARE",
      "It is as {ÝGrave} as can be, so a Jolly spell like Ecstasy goes in one eyehole and out of the other.\n\n"
-     "Cast {Cheer up!} on it first, twice if you can, or try a {summon}. Its Spook makes you Graver too, so keep an eye "
-     "on your own runes."},
+     "Cast {Cheer up!} on it first, twice if you can, or try a {summon}. Best of all is its own totem, on {Enki's "
+     "Mind}.\n\n"
+     "Its Spook makes you Graver too, so keep an eye on your own runes."},
     {"god0",
      "It scolds four times, {plots} twice, {laughs}, and then lets fly with Twisted Love.\n\n"
      "While it plots, nothing can move it. Spend those turns casting {Peace} on the whole party: a calm heart has "

@@ -14,18 +14,20 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
     {"DIALOGUE", 1, "Dialogue", {
         "People in Nightloom have a lot to say. {Tap} or {click} anywhere to finish a line, and again for the next. "
         "Outside battle, {X} does the same, and holding {Z} hurries everyone along.",
-        "Heard it before? The {fast-forward} button runs through a scene until you press it again. Tips like this one "
-        "close with a tap or a click."}},
+        "Heard it before? The {fast-forward} button runs through a scene until you press it again.",
+        "Tips like this one pay no attention to keys. {Tap or click anywhere to close them.}"}},
     {"MOVING", 1, "Moving", {
         "{Drag} anywhere, with a finger or the mouse, and keep holding to run that way. Drag another way to turn, and "
         "let go to stop.",
-        "On a keyboard, walk with the {arrow keys}, and hold {Z} to run.",
-        "Walk off the edge of a place to reach the next. To open a door, face it and {tap}, or press {X}."}},
+        "Or walk with the {arrow keys}, holding {Z} to run.",
+        "Walk off the edge of a place to reach the next. To open a door, face it and {tap}, or press {X}.",
+        "{Tap} or {click} to close this and set off."}},
     {"INTERACTING", 1, "Interacting", {
         "Stand facing someone or something, then {tap} or {click} anywhere, or press {X}. It is what you face that "
         "counts, not where you tap.",
         "That is how you talk, read signs and open chests. Try it on the furniture too. Most things have been waiting "
-        "years to be asked."}},
+        "years to be asked.",
+        "{Tap} or {click} to close this and have a go."}},
     {"DICTIONARY", 1, "Dictionary", {
         "When somebody uses an uncommon word, a {book} hangs in the top left corner. Tap or click it, then a word, to "
         "find out what they meant. The book is bright while there is a word that you have not looked up. Nobody will "
@@ -34,7 +36,8 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "A feeling that nobody will feel drifts loose, knots, and comes alive as a {miasmon}. It is not wicked. It is "
         "{agitated}, and it lashes out as you would if you were all elbows and no explanation.",
         "In Nightloom you do not fight a knot: you {calm} it. Show it a feeling that it recognises, and it will come "
-        "loose by itself."}},
+        "loose by itself.",
+        "Battles are played by {tap} or {click} alone, even the talking. The keyboard may have a rest."}},
     {"RAPPORT", 1, "Rapport", {
         "Each foe has a box at the top of the screen. Its bar is {rapport}: how well it feels understood. It starts "
         "empty, and your skills fill it.",
@@ -46,8 +49,7 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "If the whole party is exhausted at once, the game is over, and there is no running away. Save often.",
         "Willpower is restored after every battle."}},
     {"TARGETING", 1, "Targeting", {
-        "On your turn, {tap} or {click} a button of the wheel to read about it, and again to choose it. Battles do not "
-        "use the keyboard.",
+        "On your turn, {tap} or {click} a button of the wheel to read about it, and again to choose it.",
         "Then tap your target's pulsing {box}, at the top or bottom of the screen, not the creature. To think again, "
         "tap the wheel.",
         "Many spells offer an {All} button. The potency is shared out, but each target gets the whole of any other "
@@ -55,17 +57,17 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
     {"MENU", 1, "The Menu", {
         "Tap with {two fingers}, or press {Enter}, to bring down the quick menu.",
         "{Menu} leads to equipment, potions and the encyclopaedia, which keeps these tips. {Chat} hears the party out, "
-        "{Save} saves, and {Quit} leaves without saving.",
+        "{Save} saves, and {Quit} leaves without saving. Tap or click the one you want.",
         "The battle wheel has a Menu button too. Changing equipment there does not use up your turn."}},
     {"MIND", 1, "Mind Zidiriv", {
-        "Open the menu, choose a character and put a totem in the {Mind} slot. That miasmon is now on their mind, and "
-        "will not be shifted.",
+        "In the menu, tap a character, then their {Mind} slot, then a totem {twice}. That miasmon is now on their mind, "
+        "and will not be shifted.",
         "In battle it sits in the middle of the wheel. {Summon} it to build rapport with one foe, as often as you "
         "like.",
         "A summon has the totem's own sentiment and rune, so a change of Mind can reach a foe that your spells cannot."}},
     {"HEART", 1, "Heart Zidiriv", {
         "A totem in the {Heart} slot looks after its wearer. Its passive ability is always at work.",
-        "When a foe aims a skill at the wearer, tap or click as the {ë} appears. The miasmon leaps in the way and "
+        "When a foe aims a skill at the wearer, tap or click as the red {ëTAP!} appears. The miasmon leaps in the way and "
         "takes the edge off. With an empty Heart, you cannot react to foes at all."}},
     {"ABILITIES", 1, "Abilities", {
         "A totem gives a {êpassive} ability, which works by itself, and a {ëreaction}, which needs your timing. It "
@@ -73,7 +75,7 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "An outfit has a {íboon} and a {ìdrawback}, like most clothes. Each {memento} lets you cast one spell. Tap "
         "any of them in the menu to read what it does."}},
     {"REACTIONS", 1, "Reactions", {
-        "Just before a skill lands, a great {ë} may flash over the screen. {Tap} or {click} anywhere while it shows to "
+        "Just before a skill lands, a big red {ëTAP!} may flash over the screen. {Tap} or {click} anywhere while it shows to "
         "react: with your Mind totem when you summon, or your Heart totem when a foe picks on you.",
         "You have {one try} for each skill, and a tap that comes too early spends it. Drumming on the screen is "
         "therefore no use, however brave it sounds."}},
