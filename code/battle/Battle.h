@@ -135,7 +135,7 @@ private:
     bool mayReact(const Stats& target) const;
     void react(const Stats& target);
     void updateReactionHint();
-    void summonForActor() override;
+    void summonConjure() override;
     void summonDismiss() override;
     void doSkill() override;
     void finishSkill();

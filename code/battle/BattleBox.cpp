@@ -1,9 +1,9 @@
 #include "code/battle/BattleBox.h"
 
-#include "code/battle/BattleColours.h"
 #include "code/battle/Portrait.h"
 #include "code/battle/PotencyEmote.h"
 #include "code/data/Arena.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Skill.h"
 #include "code/gui/widgets/Bar.h"
 #include "code/gui/widgets/EmotionHeart.h"
@@ -42,7 +42,7 @@ void BattleBox::redraw(bool lit) {
     add(bar_);
     drawExcitement();
     make<Label>(Type::markedGlyph(stats_->sentiment) + stats_->name(), 22, 3, 79,
-                Label::Colours{ink, BattleColours::of(stats_->sentiment)});
+                Label::Colours{ink, GlyphColours::of(stats_->sentiment)});
     make<Label>(Type::runesFromArray2(stats_->runes), 38, 25, 50, ink);
     add(number_);
     update();

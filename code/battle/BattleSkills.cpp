@@ -83,7 +83,7 @@ void Battle::react(const Stats& target) {
     }
 }
 
-void Battle::summonForActor() {
+void Battle::summonConjure() {
     if (state_ == State::Spellcast) {
         life_->conjure(*actor, Slot::MIND);
     }
@@ -160,7 +160,7 @@ void Battle::integrate(const Effect& fx, const StatsPtr& target) {
     const bool counted =
         std::ranges::any_of(integrationPoints_, [&](const auto& each) { return each.first == member; });
     if (fx.damage == 0 || fx.missed() || !life_->hasSummon(*member) || counted ||
-        GameData::hasCleared("DISABLE_INTEGRATION_" + member->characterID())) {
+        GameData::isIntegrationDisabled(*member)) {
         return;
     }
     const std::string& totem = member->equip[slot];

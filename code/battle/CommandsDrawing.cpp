@@ -1,9 +1,9 @@
 #include "code/battle/Battle.h"
-#include "code/battle/BattleColours.h"
 #include "code/battle/BattleHud.h"
 #include "code/battle/Commands.h"
 #include "code/battle/PotencyEmote.h"
 #include "code/battle/Tag.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/data/Potion.h"
 #include "code/gui/widgets/Bar.h"
@@ -84,7 +84,7 @@ std::shared_ptr<Node> Commands::iconFor(const Button& button) const {
 Rect Commands::drawCaption(const Button& button) {
     const auto caption = [this](std::string_view text, Rgb colour = MenuPalette::BOX_BORDER_SOFT,
                                 Sentiment sentiment = Sentiment::NONE) {
-        const auto tag = make<Tag>(text, CAPTION_HEIGHT, colour, BattleColours::of(sentiment));
+        const auto tag = make<Tag>(text, CAPTION_HEIGHT, colour, GlyphColours::of(sentiment));
         tag->y = CAPTION_TOP;
         return tag->screenBounds();
     };
@@ -162,8 +162,8 @@ void Commands::drawAbilities(const Item& totem) {
         make<Label>(text, left + 6, DETAILS_TOP + 6, WIDTH, Label::Colours{MenuPalette::TEXT1, glyphColour});
     };
     const std::vector<const Skill*> pair = totem.skillsIn(Slot::MIND);
-    draw(-WIDTH - 1, "{ê}" + pair.front()->name, BattleColours::PASSIVE);
-    draw(1, "{ë}" + pair.back()->name, BattleColours::REACTION);
+    draw(-WIDTH - 1, "{ê}" + pair.front()->name, GlyphColours::PASSIVE);
+    draw(1, "{ë}" + pair.back()->name, GlyphColours::REACTION);
 }
 
 void Commands::drawDescription(const Skill& skill) {

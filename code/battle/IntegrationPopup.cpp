@@ -1,7 +1,7 @@
 #include "code/battle/IntegrationPopup.h"
 
-#include "code/battle/BattleColours.h"
 #include "code/data/Bestiary.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/gui/widgets/Bar.h"
 #include "code/gui/widgets/RoundedBox.h"
@@ -22,7 +22,7 @@ IntegrationPopup::IntegrationPopup(const Gain& gain, Point centre, std::function
     const Rgb trough = MenuPalette::BOX_DARK_BORDER;
     const auto box = make<Container>(-WIDTH / 2, -HEIGHT / 2);
     box->make<RoundedBox>(0, 0, WIDTH, HEIGHT, MenuPalette::BOX_BASE, MenuPalette::BOX_BORDER);
-    box->make<Label>("î", 6, 5, WIDTH, BattleColours::INTEGRATION);
+    box->make<Label>("î", 6, 5, WIDTH, GlyphColours::INTEGRATION);
     box->make<RoundedBox>(17, 5, BAR_WIDTH + 2, 8, trough, trough, 0);
     bar_ = box->make<Bar>(18, 6, BAR_WIDTH, gain.before, Bestiary::MAX_INTEGRATION, Bar::Kind::Integration);
     setAlpha(1);
@@ -41,7 +41,7 @@ void IntegrationPopup::update() {
 
 void IntegrationPopup::nameBoon() {
     bar_.reset();
-    showText("î" + Item::boon(totem_)->name, Bar::TYPE_INTEGRATION, BattleColours::INTEGRATION);
+    showText("î" + Item::boon(totem_)->name, Bar::TYPE_INTEGRATION, GlyphColours::INTEGRATION);
     Audio::sfx("gem");
     onBoon_();
 }

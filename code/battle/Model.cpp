@@ -231,7 +231,7 @@ void Model::onEvent(const std::string& event) {
         tell(&PuppetHost::doSkill);
     } else if (event == "summon" || event == "unsummon") {
         fadeAura();
-        tell(event == "summon" ? &PuppetHost::summonForActor : &PuppetHost::summonDismiss);
+        tell(event == "summon" ? &PuppetHost::summonConjure : &PuppetHost::summonDismiss);
     } else if (event == "endstep") {
         animate("idle");
         tell(&PuppetHost::endstep);

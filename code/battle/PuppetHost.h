@@ -20,7 +20,7 @@ public:
 
     virtual void doSkill() = 0;
     /// Brings forth the acting combatant's totem.
-    virtual void summonForActor() = 0;
+    virtual void summonConjure() = 0;
     virtual void summonDismiss() = 0;
     virtual void endstep() = 0;
     virtual void stepback() = 0;

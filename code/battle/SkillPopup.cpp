@@ -1,7 +1,7 @@
 #include "code/battle/SkillPopup.h"
 
-#include "code/battle/BattleColours.h"
 #include "code/battle/Tag.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/gui/widgets/Bar.h"
 #include "code/utils/Misc.h"
@@ -25,13 +25,13 @@ Rgb colourOf(const Skill& skill) {
 
 std::shared_ptr<SkillPopup> SkillPopup::skillName(const Skill& skill, Point at) {
     auto popup = std::make_shared<SkillPopup>(at);
-    popup->showText(skill.fullname(), colourOf(skill), BattleColours::of(skill.sentiment));
+    popup->showText(skill.fullname(), colourOf(skill), GlyphColours::of(skill.sentiment));
     return popup;
 }
 
 std::shared_ptr<SkillPopup> SkillPopup::reaction(const Skill& skill, Point at) {
     auto popup = std::make_shared<SkillPopup>(at);
-    popup->showText("{ë}" + skill.fullname(), colourOf(skill), BattleColours::REACTION);
+    popup->showText("{ë}" + skill.fullname(), colourOf(skill), GlyphColours::REACTION);
     return popup;
 }
 
@@ -39,7 +39,7 @@ std::shared_ptr<SkillPopup> SkillPopup::tamed(std::string_view totemId, Point at
     const Item* totem = Item::find(totemId);
     auto popup = std::make_shared<SkillPopup>(at);
     popup->showText("Tamed a " + Item::displayName(totemId) + "!", Bar::TYPE_MIASMA,
-                    BattleColours::of(totem ? totem->sentiment : Sentiment::NONE));
+                    GlyphColours::of(totem ? totem->sentiment : Sentiment::NONE));
     return popup;
 }
 

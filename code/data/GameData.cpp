@@ -151,4 +151,12 @@ void GameData::addToEncyclopaedia(std::string_view what) {
     }
 }
 
+bool GameData::hasMetPerson(const CastRef& person) {
+    return cleared.get(ENCYCLOPAEDIA).holds(person.id + ':' + std::to_string(person.variation));
+}
+
+bool GameData::hasMetSpecies(std::string_view speciesId) {
+    return permavars.get(BESTIARY).table().isSet(speciesId);
+}
+
 } // namespace nl

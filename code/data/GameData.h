@@ -85,10 +85,16 @@ public:
     static bool hasCleared(std::string_view id) { return cleared.isSet(id); }
     /// Records a sighting: "bestiary:" and a species id, or any other entry.
     static void addToEncyclopaedia(std::string_view what);
+    /// In that very variation, during this episode.
+    static bool hasMetPerson(const CastRef& person);
+    /// A paragon is met apart from its species.
+    static bool hasMetSpecies(std::string_view speciesId);
 
     static int getIntegration(const std::string& characterId, std::string_view species);
     /// With `forDisplay`, adds the species worn or held that have no points yet, and sorts the rows.
     static std::vector<IntegrationRow> getIntegrationList(const std::string& characterId, bool forDisplay = false);
+    /// A script has stopped the member from gaining points in this episode.
+    static bool isIntegrationDisabled(const Stats& member);
     /// Returns `amount`, or 0 when the species was fully integrated already.
     static int increaseIntegration(const Stats& member, std::string_view species, int amount);
 

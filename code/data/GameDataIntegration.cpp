@@ -14,7 +14,7 @@ namespace {
 using Rows = std::vector<IntegrationRow>;
 
 void addRow(Rows& rows, const std::string& species, int points, std::size_t slot) {
-    const Item* totem = Item::find(species);
+    const Item* totem = Item::findTotem(species);
     if (!totem) {
         Log::warn("Integration with an unknown species: {}", species);
         return;
@@ -86,6 +86,10 @@ std::vector<IntegrationRow> GameData::getIntegrationList(const std::string& char
         std::ranges::stable_sort(rows, listedBefore);
     }
     return rows;
+}
+
+bool GameData::isIntegrationDisabled(const Stats& member) {
+    return hasCleared("DISABLE_INTEGRATION_" + member.characterID());
 }
 
 int GameData::increaseIntegration(const Stats& member, std::string_view species, int amount) {

@@ -2,6 +2,8 @@
 
 #include "code/data/Bestiary.h"
 #include "code/data/Character.h"
+#include "code/data/Item.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
@@ -68,7 +70,11 @@ Inventory readInventory(const Json& stacks, const Json* potions) {
     Inventory inventory;
     for (const Json& stack : stacks) {
         require(stack.is_array() && stack.size() == 2, "inventory");
-        inventory.acquire(stack[0].get<std::string>(), integerIn(stack[1], 0, LARGEST_COUNT, "inventory"));
+        const auto id = stack[0].get<std::string>();
+        if (!Item::find(id)) {
+            Log::warn("A save holds the unknown item {}", id);
+        }
+        inventory.acquire(id, integerIn(stack[1], 0, LARGEST_COUNT, "inventory"));
     }
     if (potions != nullptr) {
         inventory.potions = potions->get<std::vector<std::string>>();

@@ -48,6 +48,10 @@ std::string Type::markedGlyph(Sentiment sentiment) {
     return SENTIMENT_GLYPHS.has(sentiment) ? "{" + std::string(SENTIMENT_GLYPHS[sentiment]) + "}" : "";
 }
 
+std::string Type::glyphAndName(Sentiment sentiment) {
+    return std::string(SENTIMENT_GLYPHS[sentiment]).append(NAMES[sentiment]);
+}
+
 Runes Type::runesToArray(std::string_view code) {
     Runes runes{};
     for (std::size_t axis = 0; axis < std::min(AXES, code.size()); ++axis) {

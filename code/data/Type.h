@@ -96,6 +96,8 @@ struct Type {
 
     /// The sentiment's glyph in braces, which a label draws in its second colour; empty for NONE.
     static std::string markedGlyph(Sentiment sentiment);
+    /// Not for NONE.
+    static std::string glyphAndName(Sentiment sentiment);
 
     /// Reads a rune code such as "rTx". A letter that is not of its axis reads as the centre.
     static Runes runesToArray(std::string_view code);

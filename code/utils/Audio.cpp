@@ -54,6 +54,13 @@ void Audio::music(std::string_view name, bool instant, bool loops) {
     }
 }
 
+const std::string& Audio::lastingMusic() {
+    if (fadeOutLeft_ > 0) {
+        return afterFadeOut_.track;
+    }
+    return queued_.empty() ? currentMusic : queued_;
+}
+
 void Audio::start(const Request& request) {
     fadeOutLeft_ = 0;
     currentMusic = request.track;

@@ -27,6 +27,9 @@ public:
     /// Fades the playing track out, unless `instant`, and then starts this one. A playing "_intro" leads into it.
     static void music(std::string_view name, bool instant = false, bool loops = true);
 
+    /// The track that will be playing once any fade-out or "_intro" is over; empty for silence.
+    static const std::string& lastingMusic();
+
     /// The same effect twice running in one frame plays once.
     static void sfx(std::string_view id, double vol = EFFECT_VOLUME);
 

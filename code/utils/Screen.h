@@ -27,6 +27,9 @@ struct Screen {
     /// Chooses the scale for a device of that size.
     static void measure(int width, int height);
 
+    /// Who is credited with the game and its music.
+    static constexpr std::string_view AUTHOR = "The Nightloom developers";
+
     /// The maker's web address as it is shown: without its scheme or a final slash.
     static std::string makerAddress();
     /// Opens the maker's web address in the system's browser.

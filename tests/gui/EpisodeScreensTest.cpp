@@ -66,6 +66,8 @@ TEST_F(EpisodeScreens, EpisodesLeadOnToTheLastAndBackToTheTitleOnTheSmallestScre
     game().tapText("Continue without saving");
     game().until("The story will continue in Episode 4");
     reach("EpisodeTrans");
+    game().tapText(Screen::makerAddress());
+    EXPECT_THAT(visited(), testing::HasSubstr(Screen::makerAddress()));
     tapBack();
     reach("TitleScreen");
     game().tapText("LOAD GAME");

@@ -37,7 +37,7 @@ TEST_F(MenuPages, TheInventoryScrollsAndADragChoosesNothing) {
 
 TEST_F(MenuPages, IntegrationExplainsSpeciesAndBoonsUnlessItIsDisabled) {
     start();
-    GameData::integration["deugan"] = {{"GRUUL", 600}, {"FLOWL", 250}};
+    GameData::integration["deugan"] = {{"GRUUL", 600}, {"FLOWL", 250}, {"DOGGLES", 9}};
     GameData::clear("DISABLE_INTEGRATION_corvin");
     openMenu();
     tapOn({"Integration"});
@@ -45,6 +45,7 @@ TEST_F(MenuPages, IntegrationExplainsSpeciesAndBoonsUnlessItIsDisabled) {
 
     tapOn({"Deugan", "Flowl"});
     EXPECT_TRUE(shows("250"));
+    EXPECT_FALSE(shows("Doggles")) << "an edited save may hold points for what is no species";
     EXPECT_TRUE(shows(Item::find("FLOWL")->desc));
     tapOn({Item::boon("GRUUL")->name});
     EXPECT_TRUE(shows(Item::boon("GRUUL")->desc));
@@ -168,6 +169,16 @@ TEST_F(MenuPages, TheJukeboxPlaysWhatWasHeardAndGivesTheMusicBack) {
     tapOn({"Music"});
     play("key ENTER\nwait 50");
     EXPECT_EQ(Audio::currentMusic, "battle1");
+}
+
+TEST_F(MenuPages, AnIntroThatTheJukeboxCutShortStillLeadsToItsTrack) {
+    start();
+    openMenuInBattle();
+    Audio::music("boss2_intro", true);
+    Audio::music("boss2");
+    tapOn({"Encyclopaedia", "Music"});
+    play("wait 50\nkey ENTER");
+    EXPECT_EQ(Audio::currentMusic, "boss2");
 }
 
 TEST_F(MenuPages, HelpKnowsTheTipsShownAndThoseOfEarlierEpisodes) {

@@ -32,6 +32,17 @@ TEST_F(QuickMenuStrip, OnlyItsBackButtonLeavesTheSaveScreen) {
     EXPECT_TRUE(game().shows("Quit"));
 }
 
+TEST_F(QuickMenuStrip, IsGoneWhenTheMenuThatItOpenedIsLeft) {
+    bootInto(2);
+    openQuickMenu();
+    game().tapText("Menu");
+    EXPECT_EQ(Driver::screenName(), "Menu");
+    tapBack();
+    EXPECT_FALSE(game().shows("Quit"));
+    walk("E");
+    EXPECT_NE(leaderTile(), START);
+}
+
 TEST_F(QuickMenuStrip, ChatHandsOverToTheFieldAndQuitSavesNothing) {
     world.party = "corvin:1";
     world.conv("t_corvin_corvin", R"(<node words="All alone."/>)");

@@ -4,6 +4,7 @@
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Screen.h"
 #include "platform/backend/Backend.h"
+#include "platform/runtime/Window.h"
 #include "tests/support/WorldTest.h"
 
 #include <fmt/core.h>
@@ -74,6 +75,9 @@ protected:
         game().tap(row);
         game().tap(row);
     }
+
+    /// The web address last opened.
+    static std::string visited() { return Director::SELF->stage().window().lastUrl(); }
 
     std::ptrdiff_t labelsOf(std::string_view text) { return std::ranges::count(game().texts(), text); }
 

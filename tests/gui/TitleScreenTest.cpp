@@ -2,6 +2,7 @@
 #include "code/battle/Model.h"
 #include "code/data/world/Episode.h"
 #include "code/gui/widgets/Screenshot.h"
+#include "code/text/Label.h"
 #include "tests/gui/ScreensTest.h"
 #include "tests/support/SaveServer.h"
 
@@ -26,7 +27,7 @@ protected:
         game().type(ADDRESS);
     }
     static Point doneButton() { return {Screen::W / 2 + 130, 51}; }
-    static Point retryButton() { return {Screen::W / 2, 210}; }
+    static Point retryButton() { return {Screen::W / 2, std::min(210.0, Screen::H - 60)}; }
 
     /// Another device of the same player, which saves a game into slot 1.
     void saveElsewhere(const SaveServer& server, const Json& save) {
@@ -82,6 +83,24 @@ TEST_F(Title, TheEpisodeListPreviewsTheSelectedRowAndKeepsIt) {
     EXPECT_TRUE(logged("\"cast\" has nobody for episode 3"));
 }
 
+TEST_F(Title, AnEpisodeStillToComeCanBeSelectedButNotStarted) {
+    static constexpr std::array<Episode::Summary, 2> EPISODES{{{"First", "It begins."}, {}}};
+    boot();
+    Director::SELF->setPanel(std::make_shared<TitleScreen>("", EPISODES));
+    chooseEpisode(2);
+    EXPECT_TRUE(game().shows("This episode has not been made yet!"));
+    EXPECT_TRUE(heard("error"));
+    EXPECT_EQ(TitleScreen::selectingSlot, 0);
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "no preview is looked for";
+}
+
+TEST_F(Title, TheMakersMarkOpensTheirAddress) {
+    boot();
+    EXPECT_EQ(visited(), "");
+    game().tapText(Screen::makerAddress());
+    EXPECT_THAT(visited(), testing::HasSubstr(Screen::makerAddress()));
+}
+
 TEST_F(Title, WithNoServerLoggingInFailsPolitely) {
     boot();
     enterAddress();
@@ -93,6 +112,8 @@ TEST_F(Title, WithNoServerLoggingInFailsPolitely) {
 }
 
 TEST_F(Title, LoggingInBringsTheSavesOfAnotherDevice) {
+    options.width = 800;
+    options.height = 480;
     SaveServer server;
     server.startMail();
     options.server = server.url();

@@ -65,7 +65,7 @@ const std::vector<Episode::Summary> Episode::LIST = {
 
 const Episode::Summary* Episode::summaryOf(int episodeNumber) {
     const bool listed = episodeNumber >= 1 && episodeNumber <= std::ssize(LIST);
-    return listed && !LIST[episodeNumber - 1].title.empty() ? &LIST[episodeNumber - 1] : nullptr;
+    return listed && LIST[episodeNumber - 1].exists() ? &LIST[episodeNumber - 1] : nullptr;
 }
 
 int Episode::yearsPassed() {

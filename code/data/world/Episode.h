@@ -19,6 +19,9 @@ public:
     struct Summary {
         std::string_view title;
         std::string_view synopsis;
+
+        /// A row without a title only holds the place of an episode still to come.
+        bool exists() const { return !title.empty(); }
     };
 
     /// The episode that only dresses the title screen's list.
@@ -29,7 +32,7 @@ public:
 
     static inline int currentNumber = 0;
 
-    /// The row of `LIST` for an episode's number. Null when there is none, or one without a title holds its place.
+    /// The row of `LIST` for an episode's number. Null when there is no such episode yet.
     static const Summary* summaryOf(int episodeNumber);
 
     /// Years of story time between the first episode and the loaded one.

@@ -25,8 +25,7 @@ using Kind = Entry::Fact::Kind;
 
 void addNature(Entry& entry, const Stats& nature) {
     entry.sentiment = nature.sentiment;
-    entry.facts.push_back({Kind::Sentiment, fmt::format("{}{}", Type::SENTIMENT_GLYPHS[nature.sentiment],
-                                                        Type::NAMES[nature.sentiment])});
+    entry.facts.push_back({Kind::Sentiment, Type::glyphAndName(nature.sentiment)});
     entry.facts.push_back({Kind::Runes, Type::runesFromArray2(nature.baseRunes)});
 }
 
@@ -44,7 +43,7 @@ void addBiography(Entry& entry, const Encyclopaedia::Person& biography, int vari
 Entry personEntry(const Character& character, const Speaker& look, int variant) {
     Entry entry{
         .name = character.name,
-        .seen = GameData::cleared.get("encyclopaedia").holds(fmt::format("{}:{}", look.id, look.variation)),
+        .seen = GameData::hasMetPerson({look.id, look.variation}),
         .facts = {{Kind::Race, character.race}},
         .person = character.toStats(look.variation),
         .pose = look.pose,
@@ -60,12 +59,11 @@ Entry personEntry(const Character& character, const Speaker& look, int variant) 
 }
 
 Entry speciesEntry(std::string_view id) {
-    const FlagTable& met = GameData::permavars.get("bestiary").table();
-    const bool paragonSeen = met.isSet(Stats::paragonID(id));
+    const bool paragonSeen = GameData::hasMetSpecies(Stats::paragonID(id));
     const StatsPtr record = Bestiary::totem(id, true);
     Entry entry{
         .name = record->name(),
-        .seen = paragonSeen || met.isSet(id),
+        .seen = paragonSeen || GameData::hasMetSpecies(id),
         .facts = {{Kind::Rapport, std::to_string(record->maxhp)}},
         .species = id,
         .paragonSeen = paragonSeen,

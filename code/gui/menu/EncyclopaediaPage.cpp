@@ -2,6 +2,7 @@
 
 #include "code/battle/Model.h"
 #include "code/data/Bestiary.h"
+#include "code/data/GlyphColours.h"
 #include "code/gui/menu/EntryDetails.h"
 #include "code/gui/menu/Menu.h"
 #include "code/gui/menu/MenuParts.h"
@@ -69,7 +70,7 @@ void EncyclopaediaPage::redraw() {
         drawDetails(entries_[*sel_]);
     }
     if (page_ == Page::Music) {
-        Menu::msg("All music composed by The Nightloom developers");
+        Menu::msg(fmt::format("All music composed by {}", Screen::AUTHOR));
     }
     addBackButton([this] { leavePage(); });
 }
@@ -89,7 +90,7 @@ void EncyclopaediaPage::tap(const Touch& touch) {
 
 void EncyclopaediaPage::close() {
     if (page_ == Page::Music) {
-        Audio::music(*currentMusic_);
+        Audio::music(currentMusic_);
     }
 }
 
@@ -120,7 +121,7 @@ void EncyclopaediaPage::drawRows() {
             addShade(list.content(), box);
         }
         addText(list.content(), rowText(entry, i + 1), inset(box, ROW_TEXT),
-                {style.text, sentimentColour(entry.sentiment)});
+                {style.text, GlyphColours::of(entry.sentiment)});
         onTap(list.tapmap, fmt::format("sel_{}", i), box, [this, i] { select(i); });
     }
     finishList(list, 0);
@@ -158,8 +159,7 @@ void EncyclopaediaPage::turnTo(Page next) {
     sel_.reset();
     rewindList();
     if (next == Page::Music) {
-        // Noted only once: on a quick return, the jukebox's last track would still be fading out.
-        currentMusic_ = currentMusic_.value_or(Audio::currentMusic);
+        currentMusic_ = Audio::lastingMusic();
         Audio::music(Audio::SILENCE);
     }
 }

@@ -33,7 +33,7 @@ private:
     /// Shows the plain look of a species whose paragon has been met.
     bool paragonToggle_ = false;
     /// What was playing before the jukebox.
-    std::optional<std::string> currentMusic_;
+    std::string currentMusic_;
     std::shared_ptr<Model> figure_;
 };
 

@@ -1,6 +1,7 @@
 #include "code/gui/menu/EntryDetails.h"
 
 #include "code/data/GameData.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/data/texts/Poem.h"
 #include "code/gui/menu/EncyclopaediaEntry.h"
@@ -41,14 +42,16 @@ struct FactPlace {
 constexpr EnumTable<Kind, FactPlace, 6> FACT_PLACES{{{
     {.caption = "Age", .at = {0, 6}},
     {.caption = "Gender", .at = {60, 6}},
-    {.caption = "Race", .at = {150, 6}},
+    {.caption = "Race", .at = {160, 6}},
     {.caption = "Rapport", .at = {0, 6}},
     {.caption = "Sentiment", .at = {0, 18}},
     {.caption = "Runes", .at = {150, 18}},
 }}};
 
 /// The longest facts and the back button need this much of the bar. With less, the facts start further left.
-constexpr double FACTS_ROOM = 286;
+constexpr double FACTS_ROOM = 296;
+constexpr Point PLATE_PADDING{3, 2};
+constexpr double PLATE_OPACITY = 0.85;
 
 void drawHeading(Container& pane, const Entry& entry, double width) {
     const bool hasIcon = !entry.species.empty();
@@ -69,6 +72,17 @@ void drawPoem(Container& pane, std::string_view species) {
             addShade(pane, {0, top, Poem::TAG_WIDTH, TAG_HEIGHT}, MISSING_TAG, MISSING_TAG_OPACITY);
         }
     }
+}
+
+/// Puts a dark plate behind the `value` that ends the label, since the pale sentiments vanish on the bar's paper.
+void underlay(Container& page, const std::shared_ptr<Label>& label, std::string_view value) {
+    const Rect words = label->bounds();
+    const double left = words.right() - widthOf(value);
+    addShade(page,
+             Rect::between(left - PLATE_PADDING.x, words.y - PLATE_PADDING.y, words.right() + PLATE_PADDING.x,
+                           words.bottom() + PLATE_PADDING.y),
+             MenuPalette::BLACK, PLATE_OPACITY);
+    page.add(label);
 }
 
 } // namespace
@@ -97,9 +111,12 @@ void drawFacts(Container& page, const Entry& entry, Point corner) {
     corner.x = std::min(corner.x, Screen::W - FACTS_ROOM);
     for (const Entry::Fact& fact : entry.facts) {
         const FactPlace& place = FACT_PLACES[fact.kind];
-        const Rgb valueColour = fact.kind == Kind::Sentiment ? sentimentColour(entry.sentiment) : MenuPalette::TEXT1;
-        addText(page, fmt::format("{}:  {{{}}}", place.caption, entry.seen ? fact.value : ""), corner + place.at,
-                {MenuPalette::BOX_BORDER, valueColour});
+        const Rgb valueColour = fact.kind == Kind::Sentiment ? GlyphColours::of(entry.sentiment) : MenuPalette::TEXT1;
+        const auto label = addText(page, fmt::format("{}:  {{{}}}", place.caption, entry.seen ? fact.value : ""),
+                                   corner + place.at, {MenuPalette::BOX_BORDER, valueColour});
+        if (entry.seen && fact.kind == Kind::Sentiment) {
+            underlay(page, label, fact.value);
+        }
     }
 }
 

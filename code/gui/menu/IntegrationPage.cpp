@@ -2,6 +2,7 @@
 
 #include "code/battle/Model.h"
 #include "code/data/Bestiary.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/field/NPC.h"
 #include "code/gui/menu/Menu.h"
@@ -20,8 +21,8 @@ constexpr double PARTY_RISE = 158;
 // From the left end of the party column's top edge.
 constexpr Rect FIRST_MEMBER{5, 0, 110, 24};
 constexpr Point FEET_ALONE{60, -10};
-constexpr Point FEET_BEHIND_TOTEM{30, -20};
-constexpr Point TOTEM_FEET{76, -10};
+constexpr Point FEET_BEHIND_TOTEM{40, -20};
+constexpr Point TOTEM_FEET{80, -10};
 constexpr double MEMBER_STEP = 26;
 constexpr Point MEMBER_NAME{30, 8};
 constexpr Point MEMBER_FIGURE{8, 14};
@@ -40,14 +41,14 @@ constexpr Point TEXT_AT{7, 9};
 
 /// Up to this width of screen there is no room for a gauge, and the species' box is one itself.
 constexpr double NARROW_SCREEN = 400;
+constexpr double UNFILLED_SHADE = 0.3;
 // From the species box's top-right corner.
 constexpr Point GAUGE_GLYPH{-98, 9};
 constexpr Rect GAUGE{-86, 10, 56, 6};
 constexpr Point POINTS_END{-7, 9};
 
 constexpr std::string_view BOON_GLYPH = "î";
-constexpr Rgb POINTS_COLOUR = 0x386D79;
-constexpr Rgb BOON_COLOUR = 0x388BBD;
+constexpr Rgb EARNED_COLOUR = 0x388BBD;
 
 Point partyCorner() {
     return {0, Screen::H - PARTY_RISE};
@@ -55,7 +56,7 @@ Point partyCorner() {
 
 void drawGauge(Container& rows, int points, Point boxCorner) {
     const Point at = boxCorner + Point{GAUGE.x, GAUGE.y};
-    addText(rows, BOON_GLYPH, boxCorner + GAUGE_GLYPH, POINTS_COLOUR);
+    addText(rows, BOON_GLYPH, boxCorner + GAUGE_GLYPH, GlyphColours::INTEGRATION);
     addShade(rows, {at.x, at.y, GAUGE.width, GAUGE.height});
     rows.make<Bar>(at.x, at.y, GAUGE.width, points, Bestiary::MAX_INTEGRATION, Bar::Kind::Integration);
 }
@@ -65,6 +66,7 @@ void drawSpecies(Container& rows, const IntegrationRow& row, const Rect& box, bo
     const bool narrow = Screen::W <= NARROW_SCREEN;
     const Point topRight{box.right(), box.y};
     BoxStyle style = BoxStyle::plain(lit);
+    style.unfilledShade = UNFILLED_SHADE;
     if (worn && !lit) {
         style.fill = MenuPalette::BOX_LIGHTER;
     }
@@ -79,7 +81,7 @@ void drawSpecies(Container& rows, const IntegrationRow& row, const Rect& box, bo
     }
     rows.add(Item::icon(row.mon))->moveTo(inset(box, ICON_AT));
     addItemName(rows, row.mon, inset(box, TEXT_AT), style.text);
-    addTextEndingAt(rows, std::to_string(row.v), topRight + POINTS_END, POINTS_COLOUR);
+    addTextEndingAt(rows, std::to_string(row.v), topRight + POINTS_END, GlyphColours::INTEGRATION);
 }
 
 void drawBoon(Container& rows, const IntegrationRow& row, const Rect& box, bool lit) {
@@ -91,7 +93,7 @@ void drawBoon(Container& rows, const IntegrationRow& row, const Rect& box, bool 
         addShade(rows, box);
     }
     addText(rows, fmt::format("{{{}}}{}", BOON_GLYPH, Item::boon(row.mon)->name), inset(box, TEXT_AT),
-            {style.text, earned ? BOON_COLOUR : style.text});
+            {style.text, earned ? EARNED_COLOUR : style.text});
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void IntegrationPage::redraw() {
     for (std::size_t i = 0; i < party.size(); ++i) {
         drawMemberButton(party[i], i);
     }
-    if (GameData::hasCleared("DISABLE_INTEGRATION_" + member_->characterID())) {
+    if (GameData::isIntegrationDisabled(*member_)) {
         addText(*this, "Currently disabled for this character!", {LIST_LEFT + NOTICE_MARGIN, NOTICE_MARGIN},
                 MenuPalette::TEXT1);
     } else {

@@ -2,22 +2,24 @@
 
 #include "code/battle/Model.h"
 #include "code/data/Bestiary.h"
+#include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
 #include "code/gui/widgets/RoundedBox.h"
 #include "code/utils/Screen.h"
 
 namespace nl {
 
-Rgb sentimentColour(Sentiment sentiment) {
-    return sentiment == Sentiment::NONE ? MenuPalette::TEXT1 : Type::SENTIMENT_COLOURS[sentiment];
-}
-
 void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled) {
-    to.make<RoundedBox>(area.x, area.y, area.width, area.height, style.fill, style.border, 1, 1, filled);
+    to.make<RoundedBox>(area.x, area.y, area.width, area.height, style.fill, style.border, 1, 1, filled,
+                        style.unfilledShade);
 }
 
 void addShade(Container& to, const Rect& area, Rgb colour, double opacity) {
     to.make<RoundedBox>(area.x, area.y, area.width, area.height, colour, colour, 0, opacity);
+}
+
+double widthOf(std::string_view text) {
+    return Label(text, 0, 0, Screen::W, MenuPalette::TEXT1).textWidth;
 }
 
 std::shared_ptr<Label> addText(Container& to, std::string_view text, Point at, Label::Colours colours) {
@@ -31,11 +33,11 @@ std::shared_ptr<Label> addTextEndingAt(Container& to, std::string_view text, Poi
 }
 
 void addItemName(Container& to, std::string_view itemId, Point at, Rgb colour) {
-    addText(to, Item::displayName(itemId), at, {colour, sentimentColour(Item::find(itemId)->sentiment)});
+    addText(to, Item::displayName(itemId), at, {colour, GlyphColours::of(Item::find(itemId)->sentiment)});
 }
 
 void addMemberName(Container& to, const Stats& member, Point at, Rgb colour) {
-    addText(to, Type::markedGlyph(member.sentiment) + member.name(), at, {colour, sentimentColour(member.sentiment)});
+    addText(to, Type::markedGlyph(member.sentiment) + member.name(), at, {colour, GlyphColours::of(member.sentiment)});
 }
 
 std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool flip) {

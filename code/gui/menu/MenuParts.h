@@ -1,6 +1,5 @@
 #pragma once
 
-#include "code/data/Type.h"
 #include "code/gui/widgets/MenuPalette.h"
 #include "code/text/Label.h"
 #include "platform/display/Container.h"
@@ -17,6 +16,8 @@ struct BoxStyle {
     Rgb fill;
     Rgb border;
     Rgb text;
+    /// How much darker the empty part of a gauge is.
+    double unfilledShade = 0.1;
 
     static constexpr BoxStyle plain(bool selected = false) {
         return selected ? BoxStyle{MenuPalette::SEL_BASE, MenuPalette::SEL_BORDER, MenuPalette::SEL_TEXT}
@@ -31,14 +32,13 @@ struct BoxStyle {
     }
 };
 
-/// The colour of its glyph; that of plain text for no sentiment.
-Rgb sentimentColour(Sentiment sentiment);
-
 /// With `filled` below 1 the box is a gauge.
 void addBox(Container& to, const Rect& area, const BoxStyle& style, double filled = 1);
 /// A mere shadow of a box, for what is absent or has not been met.
 void addShade(Container& to, const Rect& area, Rgb colour = MenuPalette::BLACK, double opacity = 0.1);
 
+/// Of one line in the standard font.
+double widthOf(std::string_view text);
 /// One line of text that never wraps.
 std::shared_ptr<Label> addText(Container& to, std::string_view text, Point at, Label::Colours colours);
 /// The same, ending at `end`.

@@ -64,7 +64,7 @@ constexpr std::array<PageButton, 4> BUTTONS{{
 }};
 
 double buttonWidth(const PageButton& button) {
-    return Label(button.caption, 0, 0, Screen::W, MenuPalette::TEXT1).textWidth + BUTTON_PADDING;
+    return widthOf(button.caption) + BUTTON_PADDING;
 }
 
 void refreshParty() {

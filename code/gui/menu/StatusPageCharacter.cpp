@@ -22,7 +22,7 @@ constexpr double RACE_FROM_RIGHT = 80;
 constexpr double NATURE_BOX_RISE = 152;
 // From the left end of the nature box's top edge.
 constexpr Point FEET_ALONE{48, -5};
-constexpr Point FEET_BEHIND_TOTEM{30, -10};
+constexpr Point FEET_BEHIND_TOTEM{38, -10};
 constexpr Point TOTEM_FEET{70, -5};
 
 constexpr std::array<std::string_view, Slot::MEMENTO + 1> SLOT_HELP{
@@ -49,9 +49,8 @@ void StatusPage::drawCharacter() {
 }
 
 void StatusPage::drawHeader(const Stats& member) {
-    const std::string sentiment =
-        fmt::format("{}{}", Type::SENTIMENT_GLYPHS[member.sentiment], Type::NAMES[member.sentiment]);
-    addText(*this, sentiment, {Screen::W - SENTIMENT_FROM_RIGHT, HEADER_TOP}, MenuPalette::BOX_DARK_BORDER);
+    addText(*this, Type::glyphAndName(member.sentiment), {Screen::W - SENTIMENT_FROM_RIGHT, HEADER_TOP},
+            MenuPalette::BOX_DARK_BORDER);
     addText(*this, Character::find(member.characterID())->race, {Screen::W - RACE_FROM_RIGHT, HEADER_TOP},
             MenuPalette::BOX_DARK_BORDER);
 }

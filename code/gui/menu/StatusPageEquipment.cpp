@@ -155,7 +155,7 @@ void StatusPage::drawOffer(SwipeArea& list, std::size_t entry) {
     addItemBox(rows, itemBox, style, choice_->member(), id);
     onTap(list.tapmap, fmt::format("equip|{}", entry), itemBox, [this, entry] { tapOffer(entry); });
     if (removes) {
-        addText(rows, "Remove", inset(row, OFFER_NAME), style.text);
+        addText(rows, "Remove", inset(row, OFFER_NAME), style.border);
         return;
     }
     addItemName(rows, id, inset(row, OFFER_NAME), style.text);

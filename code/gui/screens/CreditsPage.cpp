@@ -8,7 +8,7 @@ namespace nl {
 CreditsPage::CreditsPage(Action back) {
     addCentred("CREDITS", 10, MenuPalette::BOX_BORDER, Label::FONT_TITLE);
     addCentred("Concept / Design / Writing / Graphics / Music / Programming:", 32, MenuPalette::BOX_BORDER);
-    addCentred("The Nightloom developers", 50, MenuPalette::TEXT1);
+    addCentred(Screen::AUTHOR, 50, MenuPalette::TEXT1);
     addCentred("(" + Screen::makerAddress() + ")", 60, MenuPalette::BOX_BORDER);
     addBackButton(std::move(back));
 }

@@ -4,7 +4,6 @@
 #include "code/conv/Conversation.h"
 #include "code/conv/Speaker.h"
 #include "code/data/Character.h"
-#include "code/data/world/Episode.h"
 #include "code/data/world/Place.h"
 #include "code/data/world/Room.h"
 #include "code/data/world/World.h"
@@ -50,21 +49,18 @@ std::string speakerOfRow(std::size_t row) {
 
 } // namespace
 
-EpisodeList::EpisodeList(int selected, std::function<void(int)> tapRow, Action back)
-    : selected_(selected), tapRow_(std::move(tapRow)), back_(std::move(back)) {}
-
-bool EpisodeList::exists(int row) {
-    return Episode::summaryOf(row + 1) != nullptr;
-}
+EpisodeList::EpisodeList(std::span<const Episode::Summary> episodes, int selected, std::function<void(int)> tapRow,
+                         Action back)
+    : episodes_(episodes), selected_(selected), tapRow_(std::move(tapRow)), back_(std::move(back)) {}
 
 // Drawn only now, because the room's snapshot is taken from the stage.
 void EpisodeList::open() {
-    if (exists(selected_)) {
+    if (selected_ >= 0 && episodes_[selected_].exists()) {
         drawPreviewRoom();
         drawCastFigure();
     }
     make<Label>("EPISODES", 20, 10, Screen::W, MenuPalette::TEXT1, Label::FONT_TITLE);
-    for (int row = 0; row < std::ssize(Episode::LIST); ++row) {
+    for (int row = 0; row < std::ssize(episodes_); ++row) {
         drawRow(row);
     }
     addBottomBand(0x000000, 0.1);
@@ -103,9 +99,9 @@ void EpisodeList::drawRow(int row) {
     const bool selected = row == selected_;
     const Rgb ink = selected ? MenuPalette::SEL_BORDER : MenuPalette::BOX_BORDER;
     const double textTop = area.y + 10;
-    if (exists(row)) {
+    if (episodes_[row].exists()) {
         make<RoundedBox>(area, selected ? MenuPalette::SEL_BASE : MenuPalette::BOX_BASE, ink);
-        make<Label>(toUpper(Episode::LIST[row].title), 27, textTop, Screen::W, ink, Label::FONT_TITLE);
+        make<Label>(toUpper(episodes_[row].title), 27, textTop, Screen::W, ink, Label::FONT_TITLE);
     } else {
         make<RoundedBox>(area.x + 1, area.y + 1, area.width - 2, area.height - 2, MenuPalette::BOX_BORDER,
                          MenuPalette::BOX_BORDER, 0, 0.3);
@@ -119,7 +115,8 @@ std::string EpisodeList::hint() const {
         return "New episodes coming soon! You can check " + Screen::makerAddress() +
                " to see how they're coming along!";
     }
-    return std::string(exists(selected_) ? Episode::LIST[selected_].synopsis : "This episode has not been made yet!");
+    const Episode::Summary& episode = episodes_[selected_];
+    return std::string(episode.exists() ? episode.synopsis : "This episode has not been made yet!");
 }
 
 } // namespace nl

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "code/data/world/Episode.h"
 #include "code/gui/widgets/TapPanel.h"
+
+#include <span>
 
 namespace nl {
 
@@ -8,10 +11,8 @@ namespace nl {
 class EpisodeList : public TapPanel {
 public:
     /// `selected` is a row, or -1 for none.
-    EpisodeList(int selected, std::function<void(int row)> tapRow, Action back);
-
-    /// False for a row that only holds the place of an episode still to come.
-    static bool exists(int row);
+    EpisodeList(std::span<const Episode::Summary> episodes, int selected, std::function<void(int row)> tapRow,
+                Action back);
 
     void open() override;
 
@@ -21,6 +22,7 @@ private:
     void drawRow(int row);
     std::string hint() const;
 
+    std::span<const Episode::Summary> episodes_;
     int selected_;
     std::function<void(int)> tapRow_;
     Action back_;

@@ -17,7 +17,13 @@ constexpr Rect ENTRY{-100, 41, 200, 21}; // From the middle of the top edge.
 constexpr double ENTRY_PADDING = 5;
 constexpr double DONE_BUTTON_WIDTH = 44;
 constexpr double RETRY_BUTTON_TOP = 200;
+/// On a low screen the button stands this far above the bottom edge instead, clear of the band.
+constexpr double RETRY_BUTTON_RISE = 70;
 constexpr double MESSAGE_TOP = 100;
+
+Point retryButtonCorner() {
+    return {(Screen::W - DONE_BUTTON_WIDTH) / 2, std::min(RETRY_BUTTON_TOP, Screen::H - RETRY_BUTTON_RISE)};
+}
 
 } // namespace
 
@@ -87,8 +93,7 @@ void LoginPage::showAnswer(LoginResult result, const std::string& address) {
     case LoginResult::ConfirmationSent:
         drawMessage("A confirmation email has been sent to {" + address +
                     "}.\n\nWhen you've clicked the link it contains, tap the button below:");
-        addButton("done", "loginDoneBtn", {(Screen::W - DONE_BUTTON_WIDTH) / 2, RETRY_BUTTON_TOP},
-                  [this, address] { logIn(address); });
+        addButton("done", "loginDoneBtn", retryButtonCorner(), [this, address] { logIn(address); });
         break;
     }
 }

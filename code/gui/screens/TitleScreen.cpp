@@ -1,6 +1,5 @@
 #include "code/gui/screens/TitleScreen.h"
 
-#include "code/data/world/Episode.h"
 #include "code/field/Field.h"
 #include "code/gui/screens/CreditsPage.h"
 #include "code/gui/screens/EpisodeList.h"
@@ -27,7 +26,8 @@ constexpr double FADE_IN_STEP = 0.02;
 
 } // namespace
 
-TitleScreen::TitleScreen(std::string_view notice) : notice_(notice) {
+TitleScreen::TitleScreen(std::string_view notice, std::span<const Episode::Summary> episodes)
+    : episodes_(episodes), notice_(notice) {
     Audio::music("theme");
 }
 
@@ -99,13 +99,13 @@ std::shared_ptr<Panel> TitleScreen::makeMenu() {
 
 std::shared_ptr<Panel> TitleScreen::makeEpisodeList() {
     return std::make_shared<EpisodeList>(
-        sel_, [this](int row) { tapEpisode(row); }, [this] { back(); });
+        episodes_, sel_, [this](int row) { tapEpisode(row); }, [this] { back(); });
 }
 
 void TitleScreen::tapEpisode(int row) {
     if (std::exchange(sel_, row) != row) {
         choose(MODE_EPISODES);
-    } else if (!EpisodeList::exists(row)) {
+    } else if (!episodes_[row].exists()) {
         Audio::sfx("error");
     } else {
         selectingSlot = row + 1;

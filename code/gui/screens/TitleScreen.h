@@ -1,6 +1,9 @@
 #pragma once
 
-#include "code/gui/widgets/TapPanel.h"
+#include "code/data/world/Episode.h"
+#include "code/gui/widgets/Panel.h"
+
+#include <span>
 
 namespace nl {
 
@@ -16,7 +19,7 @@ public:
     std::shared_ptr<Panel> fadeyBits;
 
     /// A `notice` tells the player why they are back here.
-    explicit TitleScreen(std::string_view notice = "");
+    explicit TitleScreen(std::string_view notice = "", std::span<const Episode::Summary> episodes = Episode::LIST);
 
     void open() override;
     void update() override;
@@ -41,6 +44,7 @@ private:
     void tapEpisode(int row);
     void playerChanged();
 
+    std::span<const Episode::Summary> episodes_;
     Mode mode_ = MODE_TITLE;
     /// The selected row of the episode list, which outlasts the list.
     int sel_ = -1;

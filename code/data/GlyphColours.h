@@ -5,10 +5,12 @@
 
 namespace nl {
 
-/// The colours of the glyphs that the battle's parts share.
-struct BattleColours {
+/// The colours of the glyphs that mark skills and sentiments, in battle and in the menu alike.
+struct GlyphColours {
     static constexpr Rgb PASSIVE = 0x48984B;
     static constexpr Rgb REACTION = 0xDB5449;
+    static constexpr Rgb BOON = 0x4293E2;
+    static constexpr Rgb DRAWBACK = REACTION;
     static constexpr Rgb INTEGRATION = 0x386D79;
 
     /// Potions and passives have no sentiment, and take the plain text colour.
