@@ -51,7 +51,7 @@ const std::map<std::string_view, Encyclopaedia::Person> Encyclopaedia::PEOPLE{
          "Corvin's father, a {Mhandisi} dream-mender. He lets himself into bad dreams with a belt full of spools, and "
          "leaves them tidier than he found them.",
          "He is delighted by beetles, weather, hinges and his son. A walk to the well can take him all morning.",
-         "He is hopeless at goodbyes, and generally says “back in a tick” instead."}}}},
+         "He is hopeless at goodbyes, and generally says “back in a stitch” instead."}}}},
     {"lilanea", {36, "Female", "lil-uh-NAY-uh", {
         {"“Stand still, or it will be a hat.”",
          "Corvin's mother, and Gemsand's tailor. She can say anything she needs to through a mouthful of pins.",
