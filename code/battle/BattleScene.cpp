@@ -122,7 +122,7 @@ void BattleScene::showMarkers(const Effect& effect, const Stats& target) {
 }
 
 void BattleScene::addInFrontOf(const Stats& combatant, std::shared_ptr<Node> node) {
-    insert(std::move(node), static_cast<std::size_t>(indexOf(modelOf(combatant)) + 1));
+    insert(std::move(node), indexOf(modelOf(combatant)) + 1);
 }
 
 void BattleScene::sortDepths() {

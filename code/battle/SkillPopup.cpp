@@ -57,7 +57,7 @@ SkillPopup::SkillPopup(Point centre) {
 
 void SkillPopup::showText(std::string_view text, Rgb colour, Rgb highlight) {
     removeChildren();
-    make<Tag>(text, HEIGHT, colour, highlight)->y = -HEIGHT / 2;
+    make<Tag>(text, HEIGHT, colour, highlight)->y = -std::trunc(HEIGHT / 2.0);
     keepOnScreen();
 }
 

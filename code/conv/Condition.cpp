@@ -22,9 +22,10 @@ bool variableHolds(const Tokens& tokens) {
     if (comparison == "=" || comparison == "!=") {
         return value.looselyEquals(tokens[3]) == (comparison == "=");
     }
-    const auto order = value.wholeNumber() <=> parseInt(tokens[3]);
-    return (comparison == ">" && order > 0) || (comparison == "<" && order < 0) || (comparison == ">=" && order >= 0) ||
-           (comparison == "<=" && order <= 0);
+    const int left = value.wholeNumber();
+    const int right = parseInt(tokens[3]);
+    return (comparison == ">" && left > right) || (comparison == "<" && left < right) ||
+           (comparison == ">=" && left >= right) || (comparison == "<=" && left <= right);
 }
 
 bool splitHolds(const Tokens& tokens) {

@@ -28,7 +28,7 @@ std::shared_ptr<Model> puppetFor(const Line& line) {
 
 /// Framed once, in its first pose, so that it keeps its place from line to line.
 std::shared_ptr<Model> smallPuppetFor(const Line& line) {
-    const auto puppet = puppetFor(line);
+    auto puppet = puppetFor(line);
     if (puppet) {
         const Rect body = puppet->skeleton().contentBounds();
         const double stoop = std::clamp(std::ceil(SMALL_CLIP.y - body.y), 0.0, DEEPEST_STOOP);

@@ -43,9 +43,6 @@ const std::vector<Stats> Bestiary::MONSTERS{
     species("ANXARK",       "Anxark",      FEAR,        1000,   "AFG", 60,   "anxark", {
         {.skill = "conv:plot_anxark", .tt = TT_NOBODY, .appears = true},
         {.skill = "combo:ANXWAVE",    .tt = TT_ALL_P},
-        // It always feeds; the first two rows only let his friends step in when Deugan is sinking.
-        {.skill = "FEED",             .tt = "deugan", .threshold = "t e > 0.6",   .comment = "anxark_meal"},
-        {.skill = "FEED",             .tt = "deugan", .threshold = "t hp% < 0.6", .comment = "anxark_flagging"},
         {.skill = "FEED",             .tt = "deugan"}}),
     species("PUP01",        "PUP Mk I",    APATHY,      800,    "xxx", 60,   "pup", {}),
     species("MODESTOAT",    "Modestoat",   FEAR,        60,     "RFx", 70,   "modestoat", {

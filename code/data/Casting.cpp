@@ -158,7 +158,7 @@ double Casting::potency(double luck) const {
 
 double Casting::runeFactor(const Stats& combatant) const {
     const int steps = combatant.runes.at(Type::axis(skill_.flavour)) * Type::direction(skill_.flavour);
-    return RUNE_FACTORS.at(static_cast<std::size_t>(steps + Type::MAX_RUNE));
+    return RUNE_FACTORS.at(steps + Type::MAX_RUNE);
 }
 
 double Casting::moodFactor(const Stats& combatant) const {

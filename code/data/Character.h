@@ -12,7 +12,7 @@ namespace nl {
 /// One costume, age or guise of a character.
 struct Variation {
     /// Endings of the name of the sound effect "message".
-    static constexpr std::string_view VOICE_HIGH = "";
+    static constexpr std::string_view VOICE_HIGH{};
     static constexpr std::string_view VOICE_MID = "Mid";
     static constexpr std::string_view VOICE_LOW = "Deep";
     static constexpr std::string_view VOICE_GOD = "God";

@@ -51,8 +51,6 @@ TEST_F(Foes, AComboTakesAnExtraTurn) {
 
 TEST_F(Foes, TheAnxarkGreetsOnceAndFeedsOnDeugan) {
     world.conv("plot_anxark", R"(<node speaker="deugan_1_0_0_" words="It knows."/>)");
-    world.conv("anxark_meal", R"(<node speaker="deugan_1_0_0_" words="Not again."/>)");
-    world.conv("anxark_flagging", R"(<node speaker="deugan_1_0_0_" words="My legs."/>)");
     enterField("deugan:1");
     fight({"ANXARK"});
     game().until("It knows.");

@@ -27,8 +27,7 @@ protected:
     RandomBattles() {
         seed = GetParam() + 1;
         std::ranges::transform(Bestiary::MONSTERS, std::back_inserter(opponents), &Stats::totemRef);
-        for (const char* name :
-             {"plot_anxark", "anxark_meal", "anxark_flagging", "plot_vssteele", "boss_warning", "tutorial"}) {
+        for (const char* name : {"plot_anxark", "plot_vssteele", "boss_warning", "tutorial"}) {
             world.conv(name, R"(<node speaker="corvin_0_1_0_" words="Oh!"/>)");
         }
     }
