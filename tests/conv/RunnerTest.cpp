@@ -81,11 +81,13 @@ TEST_F(Runner, CutsRingsOffButNotLongRuns) {
 
     EXPECT_THAT(linesOf("long"), ElementsAre("done"));
     EXPECT_THAT(linesOf("nowhere"), ElementsAre("one"));
-    for (const char* ring : {"links", "lines", "handovers", "fall"}) {
+    for (const char* ring : {"links", "lines", "handovers"}) {
         linesOf(ring);
         EXPECT_EQ(Field::SELF->conv, nullptr);
         EXPECT_TRUE(logged(fmt::format("{} goes round", ring))) << ring;
     }
+    linesOf("fall");
+    EXPECT_EQ(Field::SELF->conv, nullptr) << "a trigger does not fire again from its own warp";
 }
 
 TEST_F(Runner, ARingWalkedUnshownIsCutOffToo) {
