@@ -1,6 +1,6 @@
 """Reads animations from `.motion` files, which several puppets can share.
 
-    include ../shared/fighter.motion     # its lines about bones and slots that the puppet lacks are skipped
+    include ../common/fighter.motion     # its lines about bones and slots that the puppet lacks are skipped
 
     [always]                             # joins every animation that does not have the timeline itself
     tail       turn   ~ 8 every 1.2 lag .25
