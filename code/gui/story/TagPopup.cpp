@@ -38,7 +38,9 @@ TagPopup::TagPopup(std::string_view id, const FieldObject& from, bool gotZodediv
         add(Poem::tag(id));
     }
     const Point tile{static_cast<double>(from.coords.x), static_cast<double>(from.coords.y)};
-    placeOver(tile * Screen::TILESIZE + Field::room->display->position());
+    // During a battle the room is not drawn, and the tag waits for the field to return.
+    const auto& room = Field::room->display;
+    placeOver(tile * Screen::TILESIZE + (room ? room->position() : Point{}));
     addDropShadow(Director::SELF->stage(), *this, SHADOW_DISTANCE, SHADOW_ANGLE, SHADOW_OPACITY);
 }
 

@@ -46,7 +46,10 @@ bool Reader::step() {
     }
     if (Tip::tip) {
         driver_.wait(TIP_FADE_FRAMES);
-        turnPage();
+        // It may have been fading out, and a tap on the field would read its signpost again.
+        if (Tip::tip) {
+            turnPage();
+        }
         return true;
     }
     return game.panel == Field::SELF ? stepField() : game.panel == Battle::SELF && stepBattle();
