@@ -16,6 +16,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/Backend.h"
+#include "platform/runtime/Log.h"
 
 namespace nl {
 
@@ -84,6 +85,10 @@ void Game::showGameOver() {
 }
 
 void Game::showMenu() {
+    if (GameData::party.empty()) {
+        Log::warn("The menu cannot be shown, since a script has left nobody in the party");
+        return;
+    }
     setPanel(std::make_shared<Menu>());
 }
 

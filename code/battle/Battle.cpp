@@ -134,6 +134,14 @@ void Battle::open() {
     redrawGUI();
 }
 
+void Battle::regroup() {
+    const auto hasLeft = [](const StatsPtr& combatant) { return !isP(*combatant) && !isFoe(*combatant); };
+    std::erase_if(hat_, hasLeft);
+    std::erase_if(order_, hasLeft);
+    life_->populate(GameData::allies(), foes);
+    redrawGUI();
+}
+
 void Battle::redrawGUI() {
     gui_->rebuild();
     gui_->orderDisplay->redraw(roundNum_, order_);
@@ -275,8 +283,6 @@ void Battle::talk(std::string_view convName) {
 void Battle::endConversation() {
     if (conv) {
         keepUntilFrameEnd(std::exchange(conv, nullptr));
-        // Its commands may have changed the party.
-        life_->populate(GameData::allies(), foes);
         redrawGUI();
         for (const auto& model : models()) {
             model->returnToIdle();

@@ -62,6 +62,8 @@ public:
     void endConversation();
     void msg(const std::string& text) override;
 
+    /// Follows a change of the party: newcomers get their puppets and boxes, and leavers lose their turns.
+    void regroup();
     void redrawGUI();
     void redrawBox(const Stats& combatant) override;
     /// Shows or hides the status boxes and the wheel.

@@ -29,6 +29,12 @@ void BattleTalk::queueComment(const std::string& name) {
     Battle::comments.push_back(name);
 }
 
+void BattleTalk::partyChanged() {
+    if (Battle::BATTLE_MODE) {
+        Battle::SELF->regroup();
+    }
+}
+
 void BattleTalk::close() {
     Battle::SELF->closeBattle();
 }

@@ -20,6 +20,8 @@ struct BattleTalk {
     static void markScripted();
     /// Has the battle play that conversation between two of its steps.
     static void queueComment(const std::string& name);
+    /// A script has changed who is in the party. Outside a battle, nothing follows.
+    static void partyChanged();
     /// Ends the battle under way, unfinished.
     static void close();
 };

@@ -6,6 +6,7 @@
 #include "code/utils/Screen.h"
 #include "platform/runtime/Random.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/Chance.h"
 
 namespace nl {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 constexpr int SHARDS = 18;
 /// After this many rounds the foes give in, so that a boss need not be calmed by luck.
 constexpr int ROUNDS = 3;
-
-template <class List>
-const auto& anyOf(const List& list) {
-    return list[Random::below(std::ssize(list))];
-}
 
 /// A monkey plays: random parties, equipment and foes, and taps that land anywhere.
 class RandomBattles : public BattleTest, public testing::WithParamInterface<int> {

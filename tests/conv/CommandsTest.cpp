@@ -1,4 +1,5 @@
 #include "code/battle/Battle.h"
+#include "code/battle/Model.h"
 #include "code/data/world/Room.h"
 #include "code/gui/story/Tip.h"
 #include "code/utils/Audio.h"
@@ -62,6 +63,29 @@ TEST_F(ScriptCommands, RememberThingsAboutThePersonSpokenTo) {
     EXPECT_THAT(GameData::party, ElementsAre("corvin", "enki"));
     EXPECT_EQ(GameData::record("enki")->mood, (RestingMood{80, 2, 3}));
     EXPECT_TRUE(GameData::hasCleared("REMOVE_ann"));
+}
+
+TEST_F(ScriptCommands, MayChangeThePartyAndGiveItemsBehindABattle) {
+    world.party = "corvin:1 deugan:1";
+    world.room("ts0", {}, "BATTLEBGS");
+    world.encounters("one", "1_2");
+    world.conv("ambush", run("BATTLE one;JOIN enki;LEAVE deugan;GIVEITEM MONSTER"));
+    start();
+    talk("ambush");
+
+    EXPECT_EQ(Battle::SELF->models().back()->stats(), GameData::record("enki"));
+    play("fight");
+    EXPECT_EQ(GameData::inventory->has("MONSTER"), 1);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(ScriptCommands, ThatLeaveThePartyEmptyKeepTheMenuShut) {
+    world.conv("alone", run("PARTY -"));
+    start();
+    talk("alone");
+    Field::SELF->openMenu();
+    EXPECT_EQ(Driver::screenName(), "Field");
+    EXPECT_TRUE(logged("nobody in the party"));
 }
 
 enum class Pace { Slowly, Wildly, FastForward };

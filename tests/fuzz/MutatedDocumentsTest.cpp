@@ -57,13 +57,13 @@ protected:
         writeFile(folder / file, text);
         try {
             Director::assets->enqueue(folder);
-            Director::assets->loadUpTo(1);
+            Director::assets->loadFor(1);
             return true;
         } catch (const FileError& refusal) {
             EXPECT_THAT(refusal.what(), testing::HasSubstr(file));
             // The game would have stopped here; this run goes on, so the loader must get past the file.
             writeFile(folder / file, file.ends_with(".xml") ? "<none/>" : R"({"bones":[],"slots":[],"skins":{},"animations":{}})");
-            Director::assets->loadUpTo(1);
+            Director::assets->loadFor(1);
             return false;
         }
     }

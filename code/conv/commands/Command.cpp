@@ -1,6 +1,8 @@
 #include "code/conv/commands/Command.h"
 
+#include "code/conv/BattleTalk.h"
 #include "code/conv/Conversation.h"
+#include "code/data/GameData.h"
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
 #include "code/field/Field.h"
@@ -30,7 +32,11 @@ void run(std::string_view name, CommandCall& call) {
     if (call.args.size() < command->arguments) {
         CommandCall::fail(fmt::format("It needs {} arguments.", command->arguments));
     }
+    const std::vector<std::string> formerParty = GameData::party;
     command->run(call);
+    if (GameData::party != formerParty) {
+        BattleTalk::partyChanged();
+    }
 }
 
 } // namespace

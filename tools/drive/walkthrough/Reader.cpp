@@ -84,7 +84,10 @@ bool Reader::stepBattle() {
 }
 
 void Reader::readLine(const Conversation& conversation) {
-    if (conversation.waiting || conversation.zDown) {
+    if (conversation.zDown && Director::touching) {
+        // A finger that lifted during a fade counts as held until the next one lifts.
+        driver_.tap(emptySpot());
+    } else if (conversation.waiting || conversation.zDown) {
         driver_.wait();
     } else if (conversation.isTyping()) {
         driver_.tap(emptySpot());
