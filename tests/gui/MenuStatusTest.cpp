@@ -71,6 +71,19 @@ TEST_F(MenuStatus, EquipsSwapsAndRemovesWhatFitsTheSlot) {
     EXPECT_EQ(inventory().has("FLOWL"), 1);
 }
 
+TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {
+    start();
+    give({"FLOWL"});
+    openMenu();
+    tapOn({"Corvin", "Heart"});
+    const Point entry = game().findLabel("Flowl")->screenBounds().centre();
+    game().down(0, entry);
+    play("key BACK");
+    game().up(0, entry);
+    EXPECT_EQ(corvin().equip[Slot::HEART], "");
+    EXPECT_FALSE(shows("Flowl"));
+}
+
 TEST_F(MenuStatus, SwappingLikeForLikeLosesNothingFromAFullStack) {
     start();
     corvin().equip[Slot::MIND] = "FLOWL";

@@ -60,7 +60,7 @@ void MenuPage::coastList() {
 void MenuPage::tap(const Touch& touch) {
     if (!held_) {
         TapPanel::tap(touch);
-    } else if (!held_->moved) {
+    } else if (!held_->moved && holds(*held_)) { // A key may have redrawn the page under the finger.
         act(held_->touchedRegion(touch));
     }
 }
