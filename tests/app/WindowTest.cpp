@@ -96,6 +96,8 @@ TEST_P(ARealWindow, OpensAtTheRightScaleAndTakesTheMouse) {
     const VirtualDisplay display(scratch(), options.width, options.height);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Or else the bus library tries to launch a bus for the new display, and leaks when it cannot.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ChildProcess program({programPath("nightloom"), "--home", scratch() / "other", "--screen",
                           fmt::format("{}x{}", options.width, options.height)},
                          scratch() / "output");
