@@ -64,7 +64,8 @@ bool FuzzTest::resume(const std::string& saveDocument) {
     Backend& backend = Director::SELF->backend();
     backend.save("Savegame", backend.currentPlayer().id + "-corvin-save-0", R"({"data":)" + saveDocument + "}");
     bool loaded = false;
-    GameData::readSaveData(0, [&](const SlotContents& slot) { loaded = slot.document && GameData::load(*slot.document); });
+    GameData::readSaveData(0,
+                           [&](const SlotContents& slot) { loaded = slot.document && GameData::load(*slot.document); });
     game().wait();
     GameData::currentSlot = 0;
     return loaded && Field::start();

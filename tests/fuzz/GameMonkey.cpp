@@ -64,7 +64,9 @@ void GameMonkey::planRoute() {
     const Tile side = oneIn(2) ? Tile{} : stepOf(anyOf(ARROW_KEYS).second);
     const Routes::Spot beside{here().room, thing->coords + side};
     const Room* avoided = oneIn(2) ? nullptr : here().room;
-    const auto isGoal = [&](Routes::Spot spot) { return avoided ? spot.room != avoided && oneIn(200) : spot == beside; };
+    const auto isGoal = [&](Routes::Spot spot) {
+        return avoided ? spot.room != avoided && oneIn(200) : spot == beside;
+    };
 
     if (const auto moves = routes.find(here(), isGoal)) {
         route_.assign(moves->begin(), moves->end());

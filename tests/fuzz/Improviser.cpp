@@ -98,11 +98,10 @@ XmlElement Improviser::node() const {
 
 std::string Improviser::commandLine() const {
     const std::string who = oneIn(2) ? anyOf(people_) : oneIn(2) ? "corvin" : "deugan";
-    const std::string line =
-        fmt::format(fmt::runtime(anyOf(COMMANDS)), fmt::arg("who", who), fmt::arg("where", anyOf(waypoints_)),
-                    fmt::arg("conv", anyOf(conversations_)), fmt::arg("group", anyOf(groups_)),
-                    fmt::arg("cast", anyOf(Character::LIST).id), fmt::arg("item", anyOf(Item::LIST).id),
-                    fmt::arg("n", Random::below(2)));
+    const std::string line = fmt::format(fmt::runtime(anyOf(COMMANDS)), fmt::arg("who", who),
+                                         fmt::arg("where", anyOf(waypoints_)), fmt::arg("conv", anyOf(conversations_)),
+                                         fmt::arg("group", anyOf(groups_)), fmt::arg("cast", anyOf(Character::LIST).id),
+                                         fmt::arg("item", anyOf(Item::LIST).id), fmt::arg("n", Random::below(2)));
     return oneIn(8) ? hostile::variantOf(line) : line;
 }
 

@@ -50,7 +50,7 @@ void Monkey::act() {
         letGo();
     }
     if (driver_.stage().input().focus() && oneIn(2)) {
-        type();
+        driver_.type(hostile::text());
     }
     switch (Random::below(16)) {
     case 0: drag(); break;
@@ -103,10 +103,6 @@ void Monkey::drag() {
         }
     }
     driver_.up(0, to);
-}
-
-void Monkey::type() {
-    driver_.type(hostile::text());
 }
 
 void Monkey::useFinger() {

@@ -26,7 +26,6 @@ protected:
     Driver& driver() const { return driver_; }
     void tap(Point at);
     void drag();
-    void type();
 
 private:
     void useFinger();

@@ -81,7 +81,11 @@ void change(XmlElement& element, XmlElement other) {
         changeAttribute(element, other);
     } else if (!children.empty() && oneIn(2)) {
         const auto place = children.begin() + (&anyOf(children) - children.data());
-        oneIn(2) ? children.erase(place) : children.insert(place, place->children.empty() ? copies() : 1, XmlElement(*place));
+        if (oneIn(2)) {
+            children.erase(place);
+        } else {
+            children.insert(place, place->children.empty() ? copies() : 1, XmlElement(*place));
+        }
     } else if (oneIn(8)) {
         nestInItself(element);
     } else if (oneIn(2)) {

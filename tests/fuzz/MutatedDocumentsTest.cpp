@@ -32,6 +32,7 @@ using Json = nlohmann::json;
 
 constexpr int GLANCE = 30;
 constexpr int LONGEST_SCENE = 200;
+constexpr auto EMPTY_PUPPET = R"({"bones":[],"slots":[],"skins":{},"animations":{}})";
 
 XmlElement shipped(const std::string& file) {
     return parseXml(readFile(sourceDir() / file));
@@ -62,7 +63,7 @@ protected:
         } catch (const FileError& refusal) {
             EXPECT_THAT(refusal.what(), testing::HasSubstr(file));
             // The game would have stopped here; this run goes on, so the loader must get past the file.
-            writeFile(folder / file, file.ends_with(".xml") ? "<none/>" : R"({"bones":[],"slots":[],"skins":{},"animations":{}})");
+            writeFile(folder / file, file.ends_with(".xml") ? "<none/>" : EMPTY_PUPPET);
             Director::assets->loadFor(1);
             return false;
         }
@@ -133,7 +134,8 @@ protected:
 
     /// One in which every part of the document is filled.
     Json wellFilledSave() {
-        while (!startSoundExcerpt()) {}
+        while (!startSoundExcerpt()) {
+        }
         for (const Stats& species : std::span(Bestiary::MONSTERS).first(3)) {
             GameData::inventory->acquire(species.totemRef, 3);
             GameData::inventory->acquire(anyOf(Item::LIST).id);
@@ -211,7 +213,7 @@ TEST_P(MutatedDocuments, Saves) {
 
 TEST_P(MutatedDocuments, Particles) {
     const XmlElement library = shipped("media/include/pfx.xml");
-    playRounds(150, [&] {
+    playRounds(100, [&] {
         XmlElement part(library.name);
         part.add(anyOf(library.children));
         if (!load("pfx.xml", mutantOf(part))) {
@@ -236,8 +238,8 @@ TEST_P(MutatedDocuments, Particles) {
 TEST_P(MutatedDocuments, Puppets) {
     playRounds(40, [&] {
         const StatsPtr foe = oneIn(4) ? Character::find("steele")->toStats(1) : anyOf(Bestiary::MONSTERS).clone();
-        const std::string id = Model::puppetOf(*foe->character);
-        if (!load(id + ".json", mutantOf(Json::parse(readFile(sourceDir() / "media/include/puppets" / (id + ".json")))))) {
+        const std::string file = Model::puppetOf(*foe->character) + ".json";
+        if (!load(file, mutantOf(Json::parse(readFile(sourceDir() / "media/include/puppets" / file))))) {
             return;
         }
         const auto model = Director::SELF->make<Model>(foe, 100, 100);

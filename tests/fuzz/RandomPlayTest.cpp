@@ -19,6 +19,7 @@ namespace {
 constexpr int ROUNDS = 3;
 constexpr int BURSTS = 3;
 constexpr int LONGEST_BURST = 1500;
+constexpr int END_SCREEN_FRAMES = 300;
 
 bool canSave() {
     const bool isFree = Director::SELF->panel == Field::SELF && Field::SELF->partyIsFree() && !Field::WORLD_MAP_MODE;
@@ -39,8 +40,13 @@ protected:
         });
         game().episode(episodeNumber());
         const auto walkthrough = sourceDir() / fmt::format("tests/playthrough/episode{}.drive", episodeNumber());
-        runScript(game(), readScriptFile(walkthrough).front(), std::cout);
-        game().wait(Driver::PATIENCE / 20);
+        try {
+            runScript(game(), readScriptFile(walkthrough).front(), std::cout);
+        } catch (const DriveError& error) {
+            // Its tactics need not win with every seed; the saves up to there serve as well.
+            EXPECT_THAT(error.what(), testing::HasSubstr("the battle was lost"));
+        }
+        game().wait(END_SCREEN_FRAMES);
         fmt::print("The walkthrough gave {} saves in {} frames\n", saves.size(), game().framesRun());
         return saves;
     }
@@ -48,6 +54,7 @@ protected:
 
 TEST_P(RandomPlay, MeetsNoDeadEndAndNoFault) {
     const auto saves = savesAlongWalkthrough();
+    ASSERT_THAT(saves, testing::Not(testing::IsEmpty()));
     ASSERT_THAT(warnings, testing::IsEmpty());
 
     GameMonkey monkey(game());

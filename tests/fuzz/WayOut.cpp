@@ -72,7 +72,8 @@ bool makeMove(Driver& driver) {
 
 std::string whereabouts(const Driver& driver) {
     const std::string place =
-        Field::room ? fmt::format("{}, {} in {}", Field::PC->coords.x, Field::PC->coords.y, Field::room->name) : "no room";
+        Field::room ? fmt::format("{}, {} in {}", Field::PC->coords.x, Field::PC->coords.y, Field::room->name)
+                    : "no room";
     return fmt::format("{} at {}, {} frozen, showing: {}", Driver::screenName(), place, Field::frozen,
                        fmt::join(driver.texts(), " | "));
 }
