@@ -1,4 +1,4 @@
-"""The baker's tests. From the repository's root: `/usr/bin/python3 -m unittest discover tests/bake`."""
+"""The baker's tests, which the build target `art` runs."""
 
 import random
 import string
@@ -11,9 +11,12 @@ from tools.bake.fonts import divine_fonts, standard_font, title_font
 from tools.bake.grids import load_grids
 from tools.bake.gui.drawing import GuiDrawing
 from tools.bake.palette import Palette
+from tools.bake.people.moves import Moves
 from tools.bake.picture import Picture
-from tools.bake.source import SourceError
+from tools.bake.puppets.model import Puppet
+from tools.bake.puppets.motion import animate
 from tools.bake.svg import load_pictures
+from tools.source import SourceError
 
 
 def drawing(body: str) -> str:
@@ -23,6 +26,10 @@ def drawing(body: str) -> str:
 
 def load_gui(path: Path) -> dict[str, Picture]:
     return GuiDrawing(path, {}).pictures()
+
+
+def load_motion(path: Path) -> None:
+    animate(Puppet("bare"), path)
 
 
 class BakerTest(unittest.TestCase):
@@ -39,11 +46,18 @@ class BakerTest(unittest.TestCase):
             (load_grids, "@ x=teal3\n= dot\nxy", "'y' is not in the legend"),
             (load_grids, "@ x=teal3\n= dot\nx x", "more grids"),
             (load_grids, "\n\n@ x=teal9", "not a colour"),
-            (load_pictures, drawing('<rect class="mauve3" width="2" height="2"/>'), "unknown ramp"),
+            (load_pictures, drawing('<rect class="mauve3" width="2" height="2"/>'), "no ramp 'mauve'"),
             (load_pictures, drawing('<rect class="teal3 in" width="2" height="2"/>'), "filled shape"),
-            (load_pictures, drawing('<use href="#missing"/>'), "#missing"),
+            (load_pictures, drawing('<use href="#missing"/>'), "no id 'missing'"),
+            (load_pictures, drawing('<use href="lost.svg#leaf"/>'), "no file 'lost.svg'"),
+            (load_pictures, drawing('<use href="#part"/>'), "leads back"),
+            (load_pictures, drawing('<path class="teal3" d="M0 0h4w4Z"/>'), "not a valid d"),
+            (load_pictures, drawing('<g transform="rotat(4)"/>'), "not a valid transform"),
             (load_pictures, drawing("<rect class=teal3/>"), "not well-formed"),
             (load_gui, drawing('<text class="teal3">Ω</text>'), "has no 'Ω'"),
+            (load_motion, "[idle 1]\n\ntail turn 4", "has no tail"),
+            (load_motion, "[idle 1]\n\ninclude source", "leads back"),
+            (Moves, "pose rest -\n\npose bow stoop lean=9", "no pose 'stoop'"),
         ]
         for load, text, reason in cases:
             with self.subTest(reason):

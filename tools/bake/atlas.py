@@ -19,12 +19,15 @@ _WIDTHS_TO_TRY = (1.0, 1.1, 1.25, 1.5)  # As multiples of the side of a square t
 
 
 class Region(NamedTuple):
+    """Where a picture lies on its sheet."""
+
     x: int
     y: int
     width: int
     height: int
 
     def attributes(self) -> str:
+        """As XML attributes."""
         return f'x="{self.x}" y="{self.y}" width="{self.width}" height="{self.height}"'
 
 

@@ -5,14 +5,15 @@ from typing import NamedTuple
 
 import numpy as np
 
+from tools.source import SourceError, located, look_up, read_lines
+
 from .atlas import write_atlas
 from .grids import Grid, read_grids
 from .masks import shift
 from .paths import ART, INCLUDE
-from .people.person import Colours
 from .picture import Picture
+from .roles import Colours
 from .sheets import write_contact_sheet
-from .source import SourceError, located, read_lines
 
 FOLDER = ART / "figures"
 WIDTH, HEIGHT = 24, 32
@@ -57,6 +58,7 @@ class Piece(NamedTuple):
     grids: dict[tuple[str, str], Grid]
 
     def picture(self, facing: str, frame: int, legend: str) -> Picture | None:
+        """None where the piece does not show. A missing frame mirrors frame 1."""
         if grid := self.grids.get((facing, str(frame))) or self.grids.get((facing, "")):
             return grid.picture(legend)
         other_step = self.grids.get((facing, "1"))
@@ -64,17 +66,15 @@ class Piece(NamedTuple):
 
 
 def bake() -> None:
+    """Writes the atlas of every figure and special pose."""
     pieces = _read_pieces()
-    path = FOLDER / "figures.txt"
     frames, strips = {}, {}
-    for number, line in read_lines(path):
-        with located(path, number):
+    for place, line in read_lines(FOLDER / "figures.txt"):
+        with located(place):
             name, build, *words = line.split()
-            own = _frames(build, words, pieces)
+            own = _frames(look_up(_BUILDS, build, "build"), words, pieces)
         frames |= {f"{name}_{frame}": picture for frame, picture in own.items()}
-        strips[name] = Picture(WIDTH * len(own), HEIGHT)
-        for index, picture in enumerate(own.values()):
-            strips[name].blit(picture, index * WIDTH, 0)
+        strips[name] = _side_by_side(list(own.values()))
     poses = {name: _special_pose(grid.picture()) for name, grid in read_grids(FOLDER / "poses.txt").items()}
     frames |= {f"npc_0_{name}": picture for name, picture in poses.items()}
     strips |= poses
@@ -82,7 +82,15 @@ def bake() -> None:
     write_contact_sheet("figures", strips, width=1800)
 
 
+def _side_by_side(frames: list[Picture]) -> Picture:
+    strip = Picture(WIDTH * len(frames), HEIGHT)
+    for index, frame in enumerate(frames):
+        strip.blit(frame, index * WIDTH, 0)
+    return strip
+
+
 def _special_pose(picture: Picture) -> Picture:
+    """A grid of the full height is used as it is; a shorter one is stood on the ground like any figure."""
     frame = Picture(WIDTH, HEIGHT)
     left = (WIDTH - picture.width) // 2
     if picture.height == HEIGHT:
@@ -97,28 +105,27 @@ def _read_pieces() -> dict[str, Piece]:
         for name, grid in read_grids(FOLDER / file).items():
             match = _GRID_NAME.fullmatch(name)
             if not match:
-                raise SourceError(grid.path, grid.rows[0][0], f"'{name}' is not a name such as arms_sn1")
+                raise SourceError(grid.place, f"'{name}' is not a name such as arms_sn1")
             piece = pieces.setdefault(match[1], Piece(row, {}))
             piece.grids.update({(facing, match[3]): grid for facing in match[2]})
     return pieces
 
 
-def _frames(build: str, words: list[str], pieces: dict[str, Piece]) -> dict[str, Picture]:
+def _frames(build: Build, words: list[str], pieces: dict[str, Piece]) -> dict[str, Picture]:
     """One figure's pictures by frame name, from the pieces and colours of its line."""
-    names = [word for word in words if "=" not in word]
-    if unknown := [name for name in names if name not in pieces] + [build] * (build not in _BUILDS):
-        raise ValueError(f"'{unknown[0]}' is neither a piece nor a build")
+    worn = [look_up(pieces, word, "piece") for word in words if "=" not in word]
     legend = Colours(_DEFAULT_COLOURS | dict(word.split("=") for word in words if "=" in word)).legend(_LEGEND)
     frames = {}
     for facing in "snwe":
         for frame in range(FRAMES):
-            body = _stack([pieces[name] for name in names], _BUILDS[build], facing.replace("e", "w"), frame, legend)
+            body = _stack(worn, build, facing.replace("e", "w"), frame, legend)
             body = body.flipped() if facing == "e" else body
             frames[f"{facing}{frame}"] = Picture(WIDTH, HEIGHT).draw(*_SHADOW).blit(body.outline())
     return frames
 
 
 def _stack(pieces: list[Piece], build: Build, facing: str, frame: int, legend: str) -> Picture:
+    """One frame, not yet outlined. What is on the head shades the row below it."""
     figure = Picture(WIDTH, HEIGHT)
     for piece in pieces:
         picture = piece.picture(facing, frame, legend)

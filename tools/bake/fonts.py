@@ -33,6 +33,8 @@ class Glyph:
 
 @dataclass(frozen=True)
 class Font:
+    """Glyphs by character, and the width of a space."""
+
     name: str
     space: int
     glyphs: dict[str, Glyph]
@@ -57,11 +59,13 @@ class Font:
 
 @functools.cache
 def standard_font() -> Font:
+    """The font of all ordinary text, with the icons."""
     return Font("VeyrholmFont", 3, _letters("standard") | _icons())
 
 
 @functools.cache
 def title_font() -> Font:
+    """Tall capitals of its own, over small capitals and signs that are the standard ones made bold."""
     bold = {character: _emboldened(glyph) for character, glyph in _letters("standard").items()}
     small_capitals = {letter: bold[letter.upper()] for letter in string.ascii_lowercase}
     lowered = _lowered(bold | small_capitals, _TITLE_BASELINE_DROP)
@@ -78,13 +82,14 @@ def divine_fonts() -> tuple[Font, Font]:
 
 
 def bake() -> None:
+    """Writes each font and a sheet of specimens."""
     specimens = {}
     for font in (standard_font(), title_font(), *divine_fonts()):
         _write(font)
         characters = "".join(sorted(font.glyphs))
         for number, line in enumerate((*_SPECIMEN, characters[:64], characters[64:])):
             specimens[f"{font.name} {number}"] = font.render(line)
-    write_contact_sheet("fonts", specimens, zoom=3, background="#4a4a5e")
+    write_contact_sheet("fonts", specimens, background="#4a4a5e")
 
 
 def _letters(source: str) -> dict[str, Glyph]:

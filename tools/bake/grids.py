@@ -11,9 +11,10 @@ from collections.abc import Mapping
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from tools.source import Place, SourceError, located, read_lines
+
 from .palette import Colour, colour
 from .picture import Picture
-from .source import SourceError, located, read_lines
 
 BLANK = "."
 
@@ -33,20 +34,20 @@ def parse_legend(text: str) -> Legend:
 
 @dataclass
 class Grid:
-    """One typed picture, with the legend that was in force and the line of each row."""
+    """One typed picture, with the line that names it and the legend that was in force."""
 
-    path: Path
+    place: Place
     legend: Legend
-    rows: list[tuple[int, str]] = field(default_factory=list)
+    rows: list[tuple[Place, str]] = field(default_factory=list)
 
     def picture(self, recolour: str = "") -> Picture:
         """`recolour` is a legend that overrides the file's."""
         legend = {BLANK: None, **self.legend, **parse_legend(recolour)}
         picture = Picture(max(len(row) for _, row in self.rows), len(self.rows))
-        for y, (line, row) in enumerate(self.rows):
+        for y, (place, row) in enumerate(self.rows):
             for x, character in enumerate(row):
                 if character not in legend:
-                    raise SourceError(self.path, line, f"'{character}' is not in the legend")
+                    raise SourceError(place, f"'{character}' is not in the legend")
                 if legend[character]:
                     picture.set((y, x), legend[character])
         return picture
@@ -55,31 +56,29 @@ class Grid:
 def read_grids(path: Path) -> dict[str, Grid]:
     """A file's grids by name, not yet coloured. The n-th word of a row belongs to the n-th name above it."""
     grids: dict[str, Grid] = {}
-    named_at: dict[str, int] = {}
     legend: Legend = {}
     block: list[Grid] = []
-    for number, line in read_lines(path):
+    for place, line in read_lines(path):
         mark, *words = line.split()
         if mark in ("@", "@+"):
-            with located(path, number):
+            with located(place):
                 legend = {**(legend if mark == "@+" else {}), **parse_legend(" ".join(words))}
         elif mark == "=":
-            block = [Grid(path, legend) for _ in words]
+            block = [Grid(place, legend) for _ in words]
             for name, grid in zip(words, block):
                 if grids.setdefault(name, grid) is not grid:
-                    raise SourceError(path, number, f"there is already a grid '{name}'")
-                named_at[name] = number
+                    raise SourceError(place, f"there is already a grid '{name}'")
         elif 1 + len(words) > len(block):
-            raise SourceError(path, number, "this row has more grids than there are names above it")
+            raise SourceError(place, "this row has more grids than there are names above it")
         else:
             for grid, row in zip(block, [mark, *words]):
-                grid.rows.append((number, row))
+                grid.rows.append((place, row))
     for name, grid in grids.items():
         if not grid.rows:
-            raise SourceError(path, named_at[name], f"the grid '{name}' has no rows")
+            raise SourceError(grid.place, f"the grid '{name}' has no rows")
     return grids
 
 
-def load_grids(path: Path, recolour: str = "") -> dict[str, Picture]:
-    """A file's pictures by name. `recolour` is a legend that overrides the file's."""
-    return {name: grid.picture(recolour) for name, grid in read_grids(path).items()}
+def load_grids(path: Path) -> dict[str, Picture]:
+    """A file's pictures by name."""
+    return {name: grid.picture() for name, grid in read_grids(path).items()}

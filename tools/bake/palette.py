@@ -7,8 +7,9 @@ from typing import NamedTuple
 
 import numpy as np
 
+from tools.source import SourceError, look_up, read_lines
+
 from .paths import ART
-from .source import SourceError, read_lines
 
 STEPS = 7
 OPAQUE = 255
@@ -18,6 +19,8 @@ _COLOUR_NAME = re.compile(r"([A-Za-z]+)([0-6])(?:/(100|\d?\d))?")
 
 
 class Colour(NamedTuple):
+    """A step of a ramp, and its opacity."""
+
     ramp: int
     step: int
     alpha: int = OPAQUE
@@ -29,12 +32,12 @@ class Palette:
     def __init__(self, path: Path) -> None:
         self.ramps: dict[str, int] = {}
         rows = []
-        for number, line in read_lines(path):
+        for place, line in read_lines(path):
             match = _RAMP_LINE.fullmatch(line)
             if not match:
-                raise SourceError(path, number, f"a ramp is a name of letters and {STEPS} colours such as 4F9650")
+                raise SourceError(place, f"a ramp is a name of letters and {STEPS} colours such as 4F9650")
             if match[1] in self.ramps:
-                raise SourceError(path, number, f"there is already a ramp '{match[1]}'")
+                raise SourceError(place, f"there is already a ramp '{match[1]}'")
             self.ramps[match[1]] = len(rows)
             rows.append([list(bytes.fromhex(digits)) for digits in match[2].split()])
         self.rgb = np.array(rows, np.uint8)
@@ -47,9 +50,8 @@ def palette() -> Palette:
 
 
 def ramp_index(name: str) -> int:
-    if name not in palette().ramps:
-        raise ValueError(f"unknown ramp '{name}'")
-    return palette().ramps[name]
+    """The row of a ramp in the palette."""
+    return look_up(palette().ramps, name, "ramp")
 
 
 def colour(name: str | Colour) -> Colour:

@@ -1,8 +1,7 @@
 """Where the baker reads and writes."""
 
-from pathlib import Path
+from tools.source import ROOT
 
-ROOT = Path(__file__).resolve().parents[2]
 ART = ROOT / "art"
 MEDIA = ROOT / "media"
 INCLUDE = MEDIA / "include"

@@ -53,6 +53,7 @@ class Picture:
         return self.set(np.s_[max(y, 0):max(y + height, 0), max(x, 0):max(x + width, 0)], paint)
 
     def erase(self, where: Mask | tuple) -> "Picture":
+        """Empties a mask, or any other numpy index."""
         return self.set(where, Colour(EMPTY, 0))
 
     def paint(self, mask: Mask, classes: str) -> "Picture":
@@ -118,7 +119,7 @@ class Picture:
         return self
 
     def transformed(self, change: Callable[[np.ndarray], np.ndarray]) -> "Picture":
-        """A picture with its pixels rearranged by a function on arrays, such as `np.rot90`."""
+        """A picture with its pixels rearranged by a function on arrays, such as `np.transpose`."""
         ramp = change(self.ramp)
         result = Picture(ramp.shape[1], ramp.shape[0])
         result.ramp[:], result.step[:], result.alpha[:] = ramp, change(self.step), change(self.alpha)
@@ -131,11 +132,16 @@ class Picture:
         """Mirrored left to right."""
         return self.transformed(np.fliplr)
 
+    def turned(self, quarters: int) -> "Picture":
+        """Turned anticlockwise."""
+        return self.transformed(lambda array: np.rot90(array, quarters))
+
     def cropped(self, x: int, y: int, width: int, height: int) -> "Picture":
         """A rectangle of the picture. It may reach beyond the edges, and is empty there."""
         return Picture(width, height).blit(self, -x, -y)
 
     def padded(self, margin: int) -> "Picture":
+        """With an empty margin all round."""
         return self.cropped(-margin, -margin, self.width + 2 * margin, self.height + 2 * margin)
 
     def trimmed(self) -> tuple["Picture", int, int]:

@@ -2,6 +2,8 @@
 
 import ctypes
 import functools
+from collections.abc import Callable
+from typing import Any
 
 import numpy as np
 
@@ -13,7 +15,8 @@ _CAIRO_FORMAT_A8 = 2
 _POINTER, _INT = ctypes.c_void_p, ctypes.c_int
 
 
-def _function(library: str, name: str, result: type | None, *arguments: type):
+def _function(library: str, name: str, result: type | None, *arguments: type) -> Callable[..., Any]:
+    """A function of a C library."""
     function = getattr(ctypes.CDLL(library), name)
     function.restype, function.argtypes = result, arguments
     return function

@@ -1,6 +1,6 @@
 """Contact sheets: enlarged, captioned pictures in build/sheets/, for judging the art by eye."""
 
-from collections.abc import Mapping
+from collections.abc import Iterable, Mapping
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -8,18 +8,25 @@ from .atlas import write_png
 from .paths import SHEETS
 from .picture import Picture
 
+_BACKGROUND = "#6b7a8f"
 _MARGIN = 8
 _CAPTION_HEIGHT = 12
 
 
-def write_contact_sheet(name: str, pictures: Mapping[str, Picture | Image.Image], zoom: int = 3, width: int = 1600,
-                        background: str = "#6b7a8f") -> None:
-    """Writes build/sheets/`name`.png, with the pictures in rows in the order given."""
+def write_contact_sheet(name: str, pictures: Mapping[str, Picture], zoom: int = 3, width: int = 1600,
+                        background: str = _BACKGROUND) -> None:
+    """Writes build/sheets/`name`.png."""
+    images = [(caption, picture.image()) for caption, picture in pictures.items()]
+    write_png(SHEETS / f"{name}.png", contact_sheet(images, zoom, width, background))
+
+
+def contact_sheet(images: Iterable[tuple[str, Image.Image]], zoom: int, width: int,
+                  background: str = _BACKGROUND) -> Image.Image:
+    """Sets captioned images out like words on a page."""
     font = ImageFont.load_default()
     cells = []
     x, y, bottom, right = _MARGIN, _MARGIN, _MARGIN, _MARGIN
-    for caption, picture in pictures.items():
-        image = picture.image() if isinstance(picture, Picture) else picture.convert("RGBA")
+    for caption, image in images:
         image = image.resize((image.width * zoom, image.height * zoom), Image.NEAREST)
         cell_width = max(image.width, int(font.getlength(caption))) + _MARGIN
         if x + cell_width > width and x > _MARGIN:
@@ -34,4 +41,4 @@ def write_contact_sheet(name: str, pictures: Mapping[str, Picture | Image.Image]
     for caption, image, x, y in cells:
         pen.text((x, y), caption, "white", font)
         sheet.alpha_composite(image, (x, y + _CAPTION_HEIGHT))
-    write_png(SHEETS / f"{name}.png", sheet)
+    return sheet

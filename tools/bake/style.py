@@ -16,6 +16,8 @@ _BALL_LIT, _BALL_SHADED, _BALL_DARK = 0.17, -0.09, -0.30
 
 @dataclass(frozen=True)
 class Style:
+    """A parsed class. `shadow` and `highlight` are widths in pixels."""
+
     colour: Colour | None
     flags: frozenset[str]
     shadow: int
@@ -52,6 +54,7 @@ class Style:
 
 
 def _ball_shading(mask: Mask) -> np.ndarray:
+    """Takes the blurred shape for a dome, and lights its slopes."""
     sigma = max(1.0, mask.sum() ** 0.5 / 5)
     slope_y, slope_x = np.gradient(blur(mask, sigma))
     facing = (slope_x * 0.6 + slope_y * 0.8) * sigma

@@ -9,11 +9,22 @@ from xml.sax.saxutils import quoteattr
 
 import numpy as np
 
+from tools.source import Place, SourceError, beside, located, look_up, read_text
+
 from .masks import Mask, pixel_centres
 from .picture import Picture
-from .source import SourceError, located, read_text
 
 _SHAPES = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"}
+
+_NUMBERS = r"[-+.,\de\s]*"
+_GEOMETRY = {
+    "d": re.compile(rf"\s*m{_NUMBERS}([mzlhvcsqta]{_NUMBERS})*", re.IGNORECASE),
+    "transform": re.compile(rf"(\s*(translate|scale|rotate|skewX|skewY|matrix)\({_NUMBERS}\))*\s*"),
+    **dict.fromkeys("x y x1 y1 x2 y2 cx cy r rx ry width height stroke-width points".split(), re.compile(_NUMBERS)),
+}
+
+# Words of a class, or ramps, and what takes their place.
+Swaps = Mapping[str, str]
 
 
 @dataclass
@@ -22,29 +33,26 @@ class Element:
 
     tag: str
     attributes: dict[str, str]
-    path: Path
-    line: int
+    place: Place
     children: list["Element"] = field(default_factory=list)
     text: str = ""
 
     def error(self, reason: str) -> SourceError:
-        return SourceError(self.path, self.line, reason)
+        """A fault that is blamed on this element."""
+        return SourceError(self.place, reason)
 
     def numbers(self, name: str, count: int) -> list[float]:
         """An attribute that must hold so many numbers."""
-        with located(self.path, self.line):
+        with located(self.place):
             values = [float(word) for word in self.attributes.get(name, "").split()]
         if len(values) != count:
             raise self.error(f"'{name}' needs {count} number(s)")
         return values
 
-
-@dataclass
-class Part:
-    """A baked top-level group. Its element holds the `data-` attributes."""
-
-    picture: Picture
-    element: Element
+    def pairs(self, name: str) -> dict[str, str]:
+        """An attribute of the form `a=b c`, where a word alone stands for itself."""
+        words = (word.partition("=") for word in self.attributes.get(name, "").split())
+        return {key: value or key for key, _, value in words}
 
 
 class Drawing:
@@ -63,19 +71,19 @@ class Drawing:
                 self.groups[group.attributes["id"]] = group
         self._libraries: dict[str, Drawing] = {}
 
-    def bake(self, group: Element, swaps: Mapping[str, str] | None = None) -> Picture:
+    def bake(self, group: Element, swaps: Swaps | None = None) -> Picture:
         """Paints and outlines a group. `swaps` renames ramps, or whole words, in every class."""
         size = group.numbers("data-size", 2) if "data-size" in group.attributes else (self.width, self.height)
         picture = Picture(*map(int, size))
         self.paint(picture, group, f"translate({-self.left} {-self.top})", swaps=swaps)
         outline = group.attributes.get("data-outline")
         if outline != "none":
-            with located(group.path, group.line):
+            with located(group.place):
                 picture.outline(_seam(group, picture, self.left, self.top), outline)
         return picture
 
     def paint(self, picture: Picture, element: Element, transform: str = "", classes: str = "",
-              swaps: Mapping[str, str] | None = None) -> None:
+              swaps: Swaps | None = None) -> None:
         """Paints an element and all within it, under an inherited transform and class."""
         transform = f"{transform} {element.attributes.get('transform', '')}".strip()
         classes = f"{element.attributes.get('class', '')} {classes}"
@@ -85,30 +93,32 @@ class Drawing:
         elif element.tag == "use":
             drawing, target = self._resolve(element)
             offset = f"translate({element.attributes.get('x', 0)} {element.attributes.get('y', 0)})"
-            drawing.paint(picture, target, f"{transform} {offset}", classes, swaps)
+            try:
+                drawing.paint(picture, target, f"{transform} {offset}", classes, swaps)
+            except RecursionError:
+                raise element.error("this <use> leads back to itself") from None
         elif element.tag in _SHAPES:
-            with located(element.path, element.line):
+            with located(element.place):
                 picture.draw(_markup(element, transform, "pen" in classes.split()), _swapped(classes, swaps or {}))
         else:
             raise element.error(f"<{element.tag}> cannot be baked")
 
     def _resolve(self, use: Element) -> tuple["Drawing", Element]:
         """What a <use> refers to: `#id` in this file, or `other.svg#id` beside it."""
-        reference = use.attributes.get("href", "")
-        file, _, name = reference.partition("#")
-        if file and file not in self._libraries:
-            self._libraries[file] = Drawing(self.path.parent / file)
-        drawing = self._libraries[file] if file else self
-        if name not in drawing.ids:
-            raise use.error(f"nothing is called '{reference}'")
-        return drawing, drawing.ids[name]
+        file, _, name = use.attributes.get("href", "").partition("#")
+        with located(use.place):
+            if file and file not in self._libraries:
+                self._libraries[file] = Drawing(beside(self.path, file))
+            drawing = self._libraries[file] if file else self
+            return drawing, look_up(drawing.ids, name, "id")
 
     def _parse(self) -> Element:
         parser = expat.ParserCreate()
-        open_elements = [Element("", {}, self.path, 0)]
+        open_elements = [Element("", {}, Place(self.path))]
 
         def start(tag: str, attributes: dict[str, str]) -> None:
-            element = Element(tag, attributes, self.path, parser.CurrentLineNumber)
+            element = Element(tag, attributes, Place(self.path, parser.CurrentLineNumber))
+            _check_geometry(element)
             if "id" in attributes and self.ids.setdefault(attributes["id"], element) is not element:
                 raise element.error(f"the id '{attributes['id']}' is taken")
             open_elements[-1].children.append(element)
@@ -123,22 +133,25 @@ class Drawing:
         try:
             parser.Parse(read_text(self.path), True)
         except expat.ExpatError as error:
-            raise SourceError(self.path, error.lineno, expat.ErrorString(error.code)) from error
+            raise SourceError(Place(self.path, error.lineno), expat.ErrorString(error.code)) from error
         return open_elements[0].children[0]
 
 
-def load_parts(path: Path, swaps: Mapping[str, str] | None = None) -> dict[str, Part]:
-    """Every top-level group of a file, baked, back to front."""
+def load_pictures(path: Path) -> dict[str, Picture]:
+    """Every top-level group of a file, baked."""
     drawing = Drawing(path)
-    return {name: Part(drawing.bake(group, swaps), group) for name, group in drawing.groups.items()}
+    return {name: drawing.bake(group) for name, group in drawing.groups.items()}
 
 
-def load_pictures(path: Path, swaps: Mapping[str, str] | None = None) -> dict[str, Picture]:
-    """As `load_parts`, for files whose groups are separate pictures."""
-    return {name: part.picture for name, part in load_parts(path, swaps).items()}
+def _check_geometry(element: Element) -> None:
+    """The rasteriser passes over what it cannot read, so a slip of the pen would only lose a shape."""
+    for name, value in element.attributes.items():
+        if name in _GEOMETRY and not _GEOMETRY[name].fullmatch(value):
+            raise element.error(f"'{value}' is not a valid {name}")
 
 
 def _markup(shape: Element, transform: str, stroked: bool) -> str:
+    """A shape as plain SVG, in black."""
     attributes = {name: value for name, value in shape.attributes.items() if name not in ("class", "id", "transform")}
     if transform:
         attributes["transform"] = transform
@@ -147,7 +160,7 @@ def _markup(shape: Element, transform: str, stroked: bool) -> str:
     return f"<{shape.tag} {' '.join(f'{name}={quoteattr(value)}' for name, value in attributes.items())}/>"
 
 
-def _swapped(classes: str, swaps: Mapping[str, str]) -> str:
+def _swapped(classes: str, swaps: Swaps) -> str:
     def swap(word: str) -> str:
         return swaps.get(word) or re.sub(r"^[A-Za-z]{2,}(?=\d)", lambda ramp: swaps.get(ramp[0], ramp[0]), word)
 

@@ -12,6 +12,7 @@ RATE = 44100
 _OGG_SERIAL = 1  # The encoder would otherwise pick one at random, and every build would differ.
 _RAW_FORMAT = ["-t", "raw", "-e", "floating-point", "-b", "32", "-L"]
 _FLOOR = 1e-12
+_LUFS_OFFSET = 0.853  # -0.691 dB, which leaves a tone of 1 kHz at its own level.
 
 
 def frames(seconds: float) -> int:
@@ -39,6 +40,11 @@ def ramp(length: int) -> Samples:
     return np.sin(np.linspace(0, np.pi / 2, length))[:, None] ** 2
 
 
+def lengthened(samples: Samples, length: int) -> Samples:
+    """A copy with as much silence after it as makes it at least so many frames long."""
+    return np.pad(samples, ((0, max(length - len(samples), 0)), (0, 0)))
+
+
 def smoothed_noise(length: int, cutoff: float, random: np.random.RandomState) -> Samples:
     """One channel of noise of unit power that falls away above `cutoff` hertz."""
     spectrum = np.fft.rfft(random.standard_normal(length))
@@ -61,7 +67,7 @@ def reverberate(dry: Samples, seconds: float, wet: float) -> Samples:
     size = 1 << (len(dry) + length).bit_length()
     hertz = np.fft.rfftfreq(size, 1 / RATE)
     bass_cut = hertz**2 / (hertz**2 + 200**2)  # Low echoes only muddy the bass line.
-    result = np.pad(dry, ((0, length), (0, 0)))
+    result = lengthened(dry, len(dry) + length)
     for channel in range(dry.shape[1]):
         echo = smoothed_noise(length, 4500, np.random.RandomState(channel)) * envelope
         response = np.fft.rfft(echo / np.linalg.norm(echo), size) * bass_cut
@@ -74,7 +80,9 @@ def _block_powers(samples: Samples, seconds: float) -> Samples:
     size = frames(seconds)
     blocks = np.pad(samples, ((0, -len(samples) % size), (0, 0))).T.reshape(samples.shape[1], -1, size)
     squared = np.fft.rfftfreq(size, 1 / RATE) ** 2
-    weights = (squared / (squared + 38**2)) ** 2 * (1 + 1.51 * squared**2 / (squared**2 + 1680**4)) * 0.853
+    rumble_cut = (squared / (squared + 38**2)) ** 2
+    treble_shelf = 1 + 1.51 * squared**2 / (squared**2 + 1680**4)
+    weights = rumble_cut * treble_shelf * _LUFS_OFFSET
     powers = (np.abs(np.fft.rfft(blocks)) ** 2 * weights).sum(axis=2) * 2 / size**2
     return 2 * powers.mean(axis=0)
 
@@ -94,7 +102,7 @@ def burst_loudness(samples: Samples) -> float:
 def write_ogg(path: Path, samples: Samples, quality: int) -> None:
     """Encodes the samples; the same samples always give the same bytes."""
     if peak(samples) >= 0:
-        raise OverflowError(f"{path} would clip: its peak is {peak(samples):+.1f} dB")
+        raise ValueError(f"{path.name} would clip: its peak is {peak(samples):+.1f} dB")
     path.parent.mkdir(parents=True, exist_ok=True)
     command = ["oggenc", "--quiet", "--raw", f"--raw-chan={samples.shape[1]}", f"--raw-rate={RATE}"]
     command += [f"--quality={quality}", f"--serial={_OGG_SERIAL}", f"--output={path}", "-"]

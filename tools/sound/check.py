@@ -1,4 +1,4 @@
-"""Holds the scores against their chords and measures the built files. Run from the repository root."""
+"""Holds the scores against their chords and measures the built files."""
 
 import sys
 from collections.abc import Iterator
@@ -6,13 +6,15 @@ from pathlib import Path
 
 import numpy as np
 
+from tools.source import SourceError
+
 from . import audio
 from .audio import Samples
 from .effects import read_effects
 from .music import LEAD_SECONDS
 from .notation import Voice
-from .score import INTRODUCTION, Part, Score, read_score, score_paths
-from .source import EFFECT_OUTPUT, MUSIC_OUTPUT, SourceError
+from .paths import EFFECT_OUTPUT, MUSIC_OUTPUT
+from .score import Part, Score, read_score, score_paths
 
 # How the game plays the files.
 _LOOP_POINTS = {"ddutdd": 14.7, "steele_urgent": 0.7, "battle1": 1.5, "boss": 16.78, "boss2_intro": 0.42}
@@ -57,7 +59,7 @@ def _stray_notes(voice: Voice, part: Part, bar: float, is_bass: bool) -> Iterato
             yield f"{voice.place}: {where}: key {note.key} strays from {chord.symbol}"
 
 
-def score_faults(score: Score) -> Iterator[str]:
+def _score_faults(score: Score) -> Iterator[str]:
     """What is wrong with a piece's notes and timing."""
     for letter, part in score.parts.items():
         for name, voice in part.voices.items():
@@ -66,9 +68,8 @@ def score_faults(score: Score) -> Iterator[str]:
                 yield f"{voice.place}: only {share:.0%} of this voice is on its chords"
         if abs(part.length * 60 / score.seconds(letter) / score.tempo - 1) > _MAX_TEMPO_BEND:
             yield f"{score.name}: fitting part {letter} bends the tempo too far"
-    introduction = score.seconds(INTRODUCTION) if INTRODUCTION in score.form else 0
-    if introduction != _LOOP_POINTS.get(score.name, 0):
-        yield f"{score.name}: an introduction of {introduction} s does not end at the player's loop point"
+    if score.loop_point != _LOOP_POINTS.get(score.name, 0):
+        yield f"{score.name}: an introduction of {score.loop_point} s does not end at the player's loop point"
 
 
 def _track_path(name: str) -> Path:
@@ -94,7 +95,7 @@ def _track_faults(score: Score, loudnesses: list[float]) -> Iterator[str]:
     row += f"  tune on chord {share:4.0%}"
     if audio.peak(track) > _MAX_PEAK:
         yield f"{score.name} clips"
-    if abs(seconds - (score.once or LEAD_SECONDS + sum(map(score.seconds, score.form)))) > 0.001:
+    if abs(seconds - (score.once or LEAD_SECONDS + score.duration)) > 0.001:
         yield f"{score.name} is not as long as its score"
     if score.once is None:
         if not _LOOP_SECONDS[0] <= seconds <= _LOOP_SECONDS[1]:
@@ -129,7 +130,7 @@ def _faults() -> Iterator[str]:
         return
     loudnesses: list[float] = []
     for score in scores:
-        yield from score_faults(score)
+        yield from _score_faults(score)
         yield from _track_faults(score, loudnesses)
     for name in effects:
         yield from _effect_faults(name, max(loudnesses))

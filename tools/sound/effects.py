@@ -1,13 +1,16 @@
 """Sound effects: reads their recipes and synthesises them. docs/sound.md describes the format."""
 
 import zlib
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, fields
 
 import numpy as np
 
+from tools.source import Place, located, look_up, read_lines
+
 from . import audio
 from .audio import Samples
-from .source import EFFECT_SOURCES, SourceError, key_number, read_lines
+from .paths import EFFECT_SOURCES
+from .pitch import key_number
 
 # Each timbre's partials: (multiple of the pitch, strength, how many times faster than the note it dies).
 _TIMBRES = {
@@ -40,11 +43,16 @@ class Layer:
     rate: float = 7  # of the vibrato, in hertz
     width: float = 0.5  # of a band of noise, as a share of its pitch
 
+    def __post_init__(self) -> None:
+        if min(self.length, self.attack) <= 0:
+            raise ValueError("a layer's length and attack must be above 0")
+
 
 @dataclass
 class Effect:
     """A named sound and its layers."""
 
+    place: Place
     name: str
     loudness: float = -12  # LUFS
     echo: float = 0  # seconds
@@ -56,27 +64,30 @@ def read_effects() -> list[Effect]:
     effects: list[Effect] = []
     for path in sorted(EFFECT_SOURCES.glob("*.sfx")):
         for place, text in read_lines(path):
-            if text and not text.startswith("#"):
-                try:
-                    _read_line(text.split(), effects)
-                except (TypeError, ValueError) as error:
-                    raise SourceError(place, str(error)) from error
+            with located(place):
+                _read_line(place, text.split(), effects)
     return effects
 
 
-def _read_line(words: list[str], effects: list[Effect]) -> None:
+def _settings(words: list[str], record: type) -> dict[str, float]:
+    """Reads the words of the form `name=number`. Each must name one of the record's numbers."""
+    known = {each.name: each for each in fields(record) if each.type is float}
+    pairs = (word.split("=", 1) for word in words if "=" in word)
+    return {look_up(known, name, "setting").name: float(value) for name, value in pairs}
+
+
+def _read_line(place: Place, words: list[str], effects: list[Effect]) -> None:
     kind, *names = [word for word in words if "=" not in word]
-    settings = {key: float(value) for key, value in (word.split("=") for word in words if "=" in word)}
     if kind == "effect":
         if len(names) != 1 or any(effect.name == names[0] for effect in effects):
             raise ValueError("an effect needs one name of its own")
-        effects.append(Effect(names[0], **settings))
+        effects.append(Effect(place, names[0], **_settings(words, Effect)))
     elif kind not in _TIMBRES and kind != _NOISE:
         raise ValueError(f"'{kind}' is not a timbre")
     elif not effects or not names:
         raise ValueError("a layer needs an effect above it and at least one note")
     else:
-        effects[-1].layers.append(Layer(kind, tuple(map(key_number, names)), **settings))
+        effects[-1].layers.append(Layer(kind, tuple(map(key_number, names)), **_settings(words, Layer)))
 
 
 def _note(layer: Layer, key: int, random: np.random.RandomState) -> Samples:
@@ -96,6 +107,8 @@ def _note(layer: Layer, key: int, random: np.random.RandomState) -> Samples:
 
 def render(effect: Effect) -> Samples:
     """The effect's one channel of samples, at its loudness."""
+    if not effect.layers:
+        raise ValueError("an effect needs a layer")
     random = np.random.RandomState(zlib.crc32(effect.name.encode()))
     notes = [
         (audio.frames(layer.at + index * layer.step), _note(layer, key, random))

@@ -5,7 +5,7 @@ from collections.abc import Iterator
 from dataclasses import dataclass
 
 from .midi import Note
-from .source import pitch_class
+from .pitch import pitch_class
 
 _QUALITIES = {
     "": (0, 4, 7),

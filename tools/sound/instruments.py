@@ -2,7 +2,9 @@
 
 from dataclasses import dataclass
 
-from .source import key_number
+from tools.source import look_up
+
+from .pitch import key_number
 
 # The program, and the lowest and highest notes that sound well.
 _BAND = {
@@ -37,7 +39,6 @@ _BAND = {
     "tuba": (58, "E1", "F4"),
     "muted": (59, "F#3", "C6"),
     "horn": (60, "B1", "G5"),
-    "brass": (61, "E2", "C6"),
     "oboe": (68, "Bb3", "F6"),
     "anglais": (69, "E3", "B5"),
     "bassoon": (70, "Bb1", "C5"),
@@ -84,9 +85,7 @@ class Instrument:
     def parse(word: str) -> "Instrument":
         """Reads a name; "+" or "-" after it plays an octave higher or lower."""
         name = word.rstrip("+-")
-        if name not in _BAND:
-            raise ValueError(f"'{name}' is not an instrument")
-        program, lowest, highest = _BAND[name]
+        program, lowest, highest = look_up(_BAND, name, "instrument")
         keys = range(key_number(lowest), key_number(highest) + 1)
         return Instrument(name, program, keys, _OCTAVE_MARKS.get(word[-1], 0))
 

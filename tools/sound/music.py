@@ -11,7 +11,7 @@ from .audio import Samples
 from .instruments import Instrument
 from .midi import Note
 from .performance import perform
-from .score import INTRODUCTION, Score
+from .score import Score
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 LEAD_SECONDS = 0.053  # The player adds this to every loop point.
@@ -58,15 +58,15 @@ def _mix(score: Score) -> Samples:
         level, pan = _MIX[player.role]
         take = _record(notes, player.instrument)
         take *= np.sqrt(np.array([1 - pan, 1 + pan]) / (take**2).mean(axis=0))
-        mix = np.pad(mix, ((0, max(len(take) - len(mix), 0)), (0, 0)))
+        mix = audio.lengthened(mix, len(take))
         mix[: len(take)] += take * audio.gain(level - audio.loudness(take))
     return mix
 
 
 def _loop(mix: Samples, score: Score) -> Samples:
     """Cuts the mix at its last bar line and folds what still rings into the start of the loop."""
-    start = audio.frames(score.seconds(INTRODUCTION)) if INTRODUCTION in score.form else 0
-    end = audio.frames(sum(map(score.seconds, score.form)))
+    start = audio.frames(score.loop_point)
+    end = audio.frames(score.duration)
     track, tail = mix[:end], mix[end:]
     track[start : start + len(tail)] += tail
     # The player may restart a moment late, or come from another track: meeting at zero never clicks.
@@ -80,8 +80,9 @@ def _loop(mix: Samples, score: Score) -> Samples:
 
 
 def _end(mix: Samples, seconds: float) -> Samples:
+    """Cuts a track that does not loop to its length, fading out."""
     length = audio.frames(seconds)
-    track = np.pad(mix, ((0, max(length - len(mix), 0)), (0, 0)))[:length]
+    track = audio.lengthened(mix, length)[:length]
     fall = audio.ramp(audio.frames(_FADE_SECONDS))[::-1]
     track[-len(fall) :] *= fall
     return track

@@ -6,10 +6,11 @@ import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
+from tools.source import Place, SourceError, located
+
 from . import midi
 from .harmony import Chord
 from .midi import Note
-from .source import Place, SourceError
 
 Lines = list[tuple[Place, str]]
 
@@ -38,6 +39,7 @@ def read_voice(header: Lines, name: str, lines: Lines) -> Voice:
 
 
 def _chords(lines: Lines, signs: list[Note]) -> list[Chord]:
+    """Each chord symbol holds from the sign that follows it until the next symbol."""
     marks = []
     count = 0
     for place, text in lines:
@@ -51,10 +53,8 @@ def _chords(lines: Lines, signs: list[Note]) -> list[Chord]:
     chords = []
     ends = [start for _, _, start in marks[1:]] + [signs[-1].end]
     for (place, symbol, start), end in zip(marks, ends):
-        try:
+        with located(place):
             chords.append(Chord.parse(symbol, start, end))
-        except ValueError as error:
-            raise SourceError(place, str(error)) from error
     return chords
 
 

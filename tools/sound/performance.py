@@ -5,11 +5,12 @@ from collections import defaultdict
 from collections.abc import Iterator
 from dataclasses import dataclass, replace
 
+from tools.source import Place, SourceError
+
 from . import harmony
 from .instruments import DRUM_KIT, Instrument
 from .midi import Note
 from .score import Accompaniment, Part, Score
-from .source import Place, SourceError
 
 _DRUM_VELOCITIES = {"x": 92, "o": 62}
 _DRUM_LENGTH = 0.1  # crotchets

@@ -5,10 +5,13 @@ from dataclasses import dataclass, field
 from fractions import Fraction
 from pathlib import Path
 
+from tools.source import Place, SourceError, located, read_lines
+
 from .harmony import Chord
 from .instruments import DRUMS, Instrument
 from .notation import Lines, Voice, read_voice
-from .source import MUSIC_SOURCES, Place, SourceError, key_number, read_lines
+from .paths import MUSIC_SOURCES
+from .pitch import key_number
 
 VOICES = ("tune", "second", "bass")
 INTRODUCTION = "I"
@@ -72,6 +75,16 @@ class Score:
         """How long a part lasts."""
         return self.fitted.get(letter, self.parts[letter].length * 60 / self.tempo)
 
+    @property
+    def duration(self) -> float:
+        """The seconds from the first bar line to the last."""
+        return sum(map(self.seconds, self.form))
+
+    @property
+    def loop_point(self) -> float:
+        """The seconds that the introduction lasts, if there is one."""
+        return self.seconds(INTRODUCTION) if INTRODUCTION in self.form else 0
+
 
 def score_paths() -> list[Path]:
     """The source of every track."""
@@ -80,17 +93,15 @@ def score_paths() -> list[Path]:
 
 def read_score(path: Path) -> Score:
     """Reads a track's source."""
-    lines = [(place, text) for place, text in read_lines(path) if text and not re.match("%(?!%)", text)]
+    lines = [(place, text) for place, text in read_lines(path) if not re.match("%(?!%)", text)]
     key_line = next((index for index, (_, text) in enumerate(lines) if text.startswith("K:")), None)
     if key_line is None:
-        raise SourceError(Place(path, 1), "the header must end with a K: line")
+        raise SourceError(Place(path), "the header must end with a K: line")
     header, body = lines[: key_line + 1], lines[key_line + 1 :]
     score = Score(path.stem)
     for place, text in header:
-        try:
+        with located(place):
             _read_header_line(score, place, text)
-        except (ValueError, ZeroDivisionError) as error:
-            raise SourceError(place, str(error)) from error
     plain_header = [(place, text) for place, text in header if not text.startswith(("%%", "P:"))]
     for letter, voices in _split_parts(body).items():
         score.parts[letter] = Part({name: read_voice(plain_header, name, text) for name, text in voices.items()})
@@ -100,14 +111,20 @@ def read_score(path: Path) -> Score:
 
 def _read_header_line(score: Score, place: Place, text: str) -> None:
     if text.startswith("M:"):
-        score.bar = float(4 * Fraction(text[2:]))
+        score.bar = float(4 * _fraction(text[2:]))
     elif text.startswith("Q:"):
         beat, count = text[2:].split("=")
-        score.tempo = float(4 * Fraction(beat) * int(count))
+        score.tempo = float(4 * _fraction(beat) * int(count))
     elif text.startswith("P:"):
         score.form = text[2:].strip()
     elif text.startswith("%%"):
         _read_directive(score, place, text[2:].split())
+
+
+def _fraction(text: str) -> Fraction:
+    if not re.fullmatch(r"\s*\d+/[1-9]\d*", text):
+        raise ValueError(f"'{text}' is not a fraction such as 3/4")
+    return Fraction(text)
 
 
 def _read_directive(score: Score, place: Place, words: list[str]) -> None:

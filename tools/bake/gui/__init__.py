@@ -18,6 +18,7 @@ DRAWINGS = ("title", "menu", "talk", "battle", "field", "particles", "help")
 
 
 def bake() -> None:
+    """Writes both atlases, and a contact sheet for each source."""
     atlas: dict[str, Picture] = {}
 
     def add(sheet: str, pictures: dict[str, Picture]) -> None:

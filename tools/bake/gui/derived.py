@@ -14,6 +14,7 @@ _DIGIT_ROW_STEPS = (6, 6, 6, 5, 5, 5, 4, 4, 4)
 
 
 def outlined_icon(picture: Picture, side: int) -> Picture:
+    """A typed icon in the middle of a square."""
     return Picture(side, side).blit(picture, (side - picture.width) // 2, (side - picture.height) // 2).outline()
 
 

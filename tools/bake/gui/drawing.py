@@ -4,11 +4,12 @@ import re
 from collections.abc import Mapping
 from pathlib import Path
 
+from tools.source import located, look_up
+
 from ..fonts import standard_font, title_font
 from ..palette import STEPS, colour, ramp_index
 from ..picture import Picture
-from ..source import located
-from ..svg import Drawing, Element
+from ..svg import Drawing, Element, Swaps
 from .light import blurred, glowing
 
 _TRANSLATION = re.compile(r"translate\((-?\d+) (-?\d+)\)")
@@ -24,39 +25,36 @@ class GuiDrawing(Drawing):
         self._library = library
 
     def pictures(self) -> dict[str, Picture]:
+        """Every top-level group, baked, lit and trimmed as it asks."""
         return {name: self._finish(self.bake(group), group) for name, group in self.groups.items()}
 
     def paint(self, picture: Picture, element: Element, transform: str = "", classes: str = "",
-              swaps: Mapping[str, str] | None = None) -> None:
+              swaps: Swaps | None = None) -> None:
+        """Adds <text> and <image> to what a drawing may hold."""
         if element.tag not in ("text", "image"):
             super().paint(picture, element, transform, classes, swaps)
             return
         attributes = element.attributes
-        with located(element.path, element.line):
+        with located(element.place):
             if element.tag == "text":
-                stamp = _choose(_FONTS, attributes.get("font-family", "standard"))().render(element.text)
+                stamp = look_up(_FONTS, attributes.get("font-family", "standard"), "font")().render(element.text)
             else:
-                stamp = _choose(self._library, attributes.get("href", "")).copy()
+                stamp = look_up(self._library, attributes.get("href", ""), "picture").copy()
             words = f"{attributes.get('class', '')} {classes}".split()
             if words:
                 _tint(stamp, words[0])
             x, y = _position(element, transform)
-            picture.blit(stamp, x - int(stamp.width * _choose(_ANCHORS, attributes.get("text-anchor", "start"))), y)
+            anchor = look_up(_ANCHORS, attributes.get("text-anchor", "start"), "anchor")
+            picture.blit(stamp, x - int(stamp.width * anchor), y)
 
     @staticmethod
     def _finish(picture: Picture, group: Element) -> Picture:
-        with located(group.path, group.line):
+        with located(group.place):
             for attribute, soften in (("data-blur", blurred), ("data-glow", glowing)):
                 if attribute in group.attributes:
                     paint, sigma = group.attributes[attribute].split()
                     picture = soften(picture, paint, float(sigma))
         return picture.trimmed()[0] if "data-trim" in group.attributes else picture
-
-
-def _choose(choices: Mapping, name: str):
-    if name not in choices:
-        raise ValueError(f"nothing is called '{name}'")
-    return choices[name]
 
 
 def _tint(picture: Picture, paint: str) -> None:

@@ -13,9 +13,11 @@ def sources() -> dict[str, Path]:
 
 
 def bake_person(path: Path) -> None:
+    """Writes the puppet of one person's drawing."""
     write(assemble(Person(path)))
 
 
 def bake() -> None:
+    """Writes every person's puppet."""
     for path in sources().values():
         bake_person(path)

@@ -1,15 +1,6 @@
-"""Bakes only the people that are named: `python3 -m tools.bake.people enki ola`."""
+"""Bakes single people."""
 
-import argparse
-import sys
-
-from ..source import SourceError
+from .. import command
 from . import bake_person, sources
 
-parser = argparse.ArgumentParser(description=__doc__)
-parser.add_argument("people", nargs="+", choices=sources())
-try:
-    for name in parser.parse_args().people:
-        bake_person(sources()[name])
-except SourceError as error:
-    sys.exit(str(error))
+command.run(__package__, __doc__, sources(), bake_person)

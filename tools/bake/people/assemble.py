@@ -5,8 +5,9 @@ import zlib
 from dataclasses import replace
 from typing import NamedTuple
 
-from ..puppets.model import DEFAULT_SKIN, Animation, Attachment, Bone, Key, Puppet, Skin, Slot
-from ..source import located
+from tools.source import located
+
+from ..puppets.model import DEFAULT_SKIN, Animation, Attachment, Bone, Key, Puppet, Skin, Slot, Timelines
 from . import faces
 from .drawings import CENTRE, View, draw, view_of
 from .moves import Moment, Moves, Pose
@@ -57,17 +58,21 @@ _BATTLE_MOVES = ("stepto", "stepback", "spellcast", "summon", "hit", "guard", "f
 
 _BREATH_SECONDS = (1.6, 1.7, 1.8, 1.9, 2.0)  # People who stand together should not breathe in step.
 _BREATHS_PER_BLINK = 2
+_BLINK_AT = 0.85  # As a share of the animation.
 _BLINK_SECONDS = 0.1
 # The share of a breath that has gone by, how far the chest and the head have sunk, and the sway that is added.
 _BREATH = ((0, 0, 0, 0), (0.4, 1, 0, 0), (0.5, 1, 1, 3), (0.82, 0, 1, 3), (0.92, 0, 0, 0))
 
 
 def assemble(person: Person) -> Puppet:
-    with located(person.root.path, person.root.line):
+    """A person's puppet. A fault with no line of its own is blamed on the drawing's root."""
+    with located(person.root.place):
         return _Assembly(person).puppet
 
 
 class _Assembly:
+    """Animations come first and note the views that they need; only those are then drawn, in each costume."""
+
     def __init__(self, person: Person) -> None:
         self.puppet = Puppet(person.name)
         self._person = person
@@ -105,13 +110,14 @@ class _Assembly:
     def _breathing(self, pose: Pose) -> Animation:
         """Breathing goes by whole pixels, with nothing between its keys."""
         period = _BREATH_SECONDS[zlib.crc32(self._person.name.encode()) % len(_BREATH_SECONDS)]
-        moments = [
-            Moment((breath + share) * period, replace(
-                pose, dip=pose.dip + chest, head=(pose.head[0], pose.head[1] + head - chest), sway=pose.sway + sway))
-            for breath in range(_BREATHS_PER_BLINK) for share, chest, head, sway in _BREATH
-        ]
+        moments = []
+        for breath in range(_BREATHS_PER_BLINK):
+            for share, chest, head, sway in _BREATH:
+                sunk = replace(pose, dip=pose.dip + chest, head=(pose.head[0], pose.head[1] + head - chest),
+                               sway=pose.sway + sway)
+                moments.append(Moment((breath + share) * period, sunk))
         animation = self._animation([*moments, Moment(_BREATHS_PER_BLINK * period, pose)], "step")
-        blink = animation.duration * 0.85
+        blink = animation.duration * _BLINK_AT
         if not pose.face:
             animation.slots["eyelids"]["alpha"] += [Key(blink, (1,), "step"), Key(blink + _BLINK_SECONDS, (0,))]
         return animation
@@ -119,29 +125,37 @@ class _Assembly:
     def _animation(self, moments: list[Moment], easing: str) -> Animation:
         animation = Animation(moments[-1].time, events=[(each.time, name) for each in moments for name in each.events])
         placed = [place_joints(self._person.build, moment.pose) for moment in moments]
+        animation.bones = self._bone_timelines(moments, placed, easing)
+        animation.slots = self._slot_timelines(moments, placed, easing)
+        return animation
+
+    def _bone_timelines(self, moments: list[Moment], placed: list[dict[str, Joint]], easing: str) -> Timelines:
+        timelines: Timelines = {}
         for bone in PARENTS:
             offsets = [self._offset(bone, joints) for joints in placed]
             for kind, values in (("translate", slice(0, 2)), ("rotate", slice(2, 3))):
                 keys = [Key(moment.time, offset[values], easing) for moment, offset in zip(moments, offsets)]
                 if any(any(key.values) for key in keys):
-                    animation.bones.setdefault(bone, {})[kind] = _without_repeats(keys, easing == "step")
-
+                    timelines.setdefault(bone, {})[kind] = _without_repeats(keys, stepped=easing == "step")
         if any(moment.pose.look for moment in moments):
             keys = [Key(moment.time, (-1 if moment.pose.look else 1, 1), "step") for moment in moments]
-            animation.bones.setdefault("head", {})["scale"] = _without_repeats(keys, True)
+            timelines.setdefault("head", {})["scale"] = _without_repeats(keys, stepped=True)
+        return timelines
 
-        # A part changes its picture half way between two keys, where either picture is least askew.
+    def _slot_timelines(self, moments: list[Moment], placed: list[dict[str, Joint]], easing: str) -> Timelines:
+        """A gliding part changes its picture half way between two keys, where either picture is least askew."""
         times = [moment.time for moment in moments]
         changes = times if easing == "step" else [0, *((a + b) / 2 for a, b in zip(times, times[1:]))]
+        timelines: Timelines = {}
         for layer in self._layers:
             keys = [Key(time, (self._attachment(layer, moment.pose, joints),))
                     for time, moment, joints in zip(changes, moments, placed)]
             if layer.slot == "face":
                 keys = [key for key in keys if key.values[0]]
             if any(key.values[0] != self.puppet.slots[layer.slot].attachment for key in keys):
-                animation.slots[layer.slot] = {"attachment": _without_repeats(keys, True)}
-        animation.slots["eyelids"] = {"alpha": [Key(0, (0,), "step")]}
-        return animation
+                timelines[layer.slot] = {"attachment": _without_repeats(keys, stepped=True)}
+        timelines["eyelids"] = {"alpha": [Key(0, (0,), "step")]}
+        return timelines
 
     def _offset(self, bone: str, joints: dict[str, Joint]) -> tuple[float, float, int]:
         """What takes a bone from its set-up place to its place in a pose: x, y and angle."""

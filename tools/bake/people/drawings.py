@@ -9,6 +9,8 @@ from typing import NamedTuple
 
 import numpy as np
 
+from tools.source import look_up
+
 from ..grids import Grid, read_grids
 from ..masks import Mask, pixel_centres
 from ..picture import Picture
@@ -23,6 +25,7 @@ _UPPER_LIMBS = {"forearm": "arm", "shin": "thigh"}
 _SEAM_RADIUS = 9
 _BACKWARDS = -20  # A forearm that points further back than this shows the other side of its hand.
 _CROUCHING = 0.85  # Below this share of the standing height, long clothes spread on the ground.
+_HAND_LEGEND = {"h": "$glove $skin", "H": "$glove-1 $skin-1"}
 
 
 class View(NamedTuple):
@@ -38,6 +41,7 @@ class View(NamedTuple):
 
 
 def view_of(part: str, bone: str, build: Build, pose: Pose, joints: dict[str, Joint]) -> View:
+    """How a pose holds a part."""
     angle = joints[bone].angle
     far = bone.endswith("_far")
     if part == "forearm":
@@ -55,6 +59,7 @@ def view_of(part: str, bone: str, build: Build, pose: Pose, joints: dict[str, Jo
 
 
 def draw(view: View, build: Build, costume: Costume) -> Picture:
+    """A part of a costume in one view, with its joint at the centre of the canvas."""
     picture = _canvas()
     if view.part == "forearm":
         _stamp_hand(picture, view, build, costume)
@@ -74,7 +79,7 @@ def _canvas() -> Picture:
 
 
 def _paint(picture: Picture, costume: Costume, part: str, transform: str) -> None:
-    drawing, element = costume.pieces[part]
+    drawing, element = look_up(costume.pieces, part, "part")
     drawing.paint(picture, element, f"translate({CENTRE} {CENTRE}) {transform}", swaps=costume.colours.swaps)
 
 
@@ -97,13 +102,11 @@ def _seam(view: View, build: Build, costume: Costume) -> Mask:
 
 
 def _stamp_hand(picture: Picture, view: View, build: Build, costume: Costume) -> None:
+    """Hands are typed level and slanting, and turned by quarters to the nearest of eight directions."""
     backwards = view.angle < _BACKWARDS
     eighths = round((-view.angle if backwards else view.angle) / 45) - 2  # Clockwise from pointing left.
     name = view.hand + ("_slant" if eighths % 2 else "")
-    if name not in _hands():
-        raise ValueError(f"there is no hand '{name}'")
-    hand = _hands()[name].picture(costume.colours.legend({"h": "$glove $skin", "H": "$glove-1 $skin-1"}))
-    hand = hand.transformed(lambda pixels: np.rot90(pixels, -(eighths // 2)))
+    hand = look_up(_hands(), name, "hand").picture(costume.colours.legend(_HAND_LEGEND)).turned(-(eighths // 2))
     x, y = turned(0, build.forearm + PALM, view.angle)
     corner = round(CENTRE + x - hand.width / 2), round(CENTRE + y - hand.height / 2)
     picture.blit(hand.flipped() if backwards else hand, *corner)

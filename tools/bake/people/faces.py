@@ -2,9 +2,10 @@
 
 import functools
 
+from tools.source import SourceError, look_up, read_lines
+
 from ..grids import Grid, read_grids
 from ..picture import Picture
-from ..source import SourceError, read_lines
 from .person import FOLDER, Person
 
 CORNER = (-13, -20)  # Of a face's picture, from the top of the neck.
@@ -12,6 +13,7 @@ CORNER = (-13, -20)  # Of a face's picture, from the top of the neck.
 _SIZE = (24, 22)
 _MARK_ROW, _EYES_ROW, _NOSE_ROW, _MOUTH_ROW = 1, 6, 10, 14
 _EYES_HEIGHT = 7
+_EYE_COLUMNS = ((0, 6), (10, 8))  # Each eye's left edge and width.
 _UNBLINKING = ("shut", "happy", "squeeze", "glow")
 _LEGEND = {
     "L": "$lash", "i": "$iris-1", "j": "$iris", "l": "$iris+2", "b": "$brow $hair-3", "B": "$bushy",
@@ -21,6 +23,7 @@ _OPTIONAL_LEGEND = {"r": "$lip", "p": "$blush", "K": "$lid"}
 
 
 def face(person: Person, expression: str) -> Picture:
+    """An expression of expressions.txt, in the features and colours of one person."""
     return _composed(person, *_features_of(person, expression))
 
 
@@ -30,15 +33,13 @@ def eyelids(person: Person, expression: str, bare_face: Picture) -> Picture:
     lids = Picture(*_SIZE)
     if eyes in _UNBLINKING:
         return lids
-    for left, width in ((0, 6), (10, 8)):
+    for left, width in _EYE_COLUMNS:
         lids.blit(bare_face.cropped(left, _EYES_ROW, width, _EYES_HEIGHT), left, _EYES_ROW)
     return lids.blit(_composed(person, "shut", *others))
 
 
 def _features_of(person: Person, expression: str) -> list[str]:
-    if expression not in _expressions():
-        raise person.root.error(f"there is no expression '{expression}'")
-    return _expressions()[expression]
+    return look_up(_expressions(), expression, "expression")
 
 
 def _composed(person: Person, eyes: str, brows: str, mouth: str, *marks: str) -> Picture:
@@ -54,10 +55,8 @@ def _composed(person: Person, eyes: str, brows: str, mouth: str, *marks: str) ->
 
 
 def _feature(person: Person, name: str) -> Picture:
-    if name not in _features():
-        raise person.root.error(f"there is no feature '{name}'")
     given = {letter: role for letter, role in _OPTIONAL_LEGEND.items() if role in person.colours.swaps}
-    return _features()[name].picture(person.colours.legend(_LEGEND | given))
+    return look_up(_features(), name, "feature").picture(person.colours.legend(_LEGEND | given))
 
 
 @functools.cache
@@ -67,11 +66,10 @@ def _features() -> dict[str, Grid]:
 
 @functools.cache
 def _expressions() -> dict[str, list[str]]:
-    path = FOLDER / "expressions.txt"
     table = {}
-    for number, line in read_lines(path):
+    for place, line in read_lines(FOLDER / "expressions.txt"):
         name, *features = line.split()
         if len(features) < 3:
-            raise SourceError(path, number, "an expression needs eyes, brows and a mouth")
+            raise SourceError(place, "an expression needs eyes, brows and a mouth")
         table[name] = features
     return table

@@ -6,10 +6,12 @@ from dataclasses import dataclass, fields, replace
 from pathlib import Path
 from typing import NamedTuple
 
-from ..source import SourceError, located, read_lines
+from tools.source import Place, located, look_up, read_lines
 
 
 class Arm(NamedTuple):
+    """Two angles, the shape of the hand, and "front" or "back" where the forearm leaves its usual depth."""
+
     upper: int = 0
     lower: int = 0
     hand: str = "loose"
@@ -17,6 +19,8 @@ class Arm(NamedTuple):
 
 
 class Leg(NamedTuple):
+    """The angles of the thigh, the shin and the foot."""
+
     upper: int = 0
     lower: int = 0
     foot: int = 0
@@ -24,6 +28,8 @@ class Leg(NamedTuple):
 
 @dataclass(frozen=True)
 class Pose:
+    """How a whole body is held. The head of moves.txt explains each setting."""
+
     near: Arm = Arm()
     far: Arm = Arm()
     near_leg: Leg = Leg()
@@ -62,46 +68,44 @@ class Moves:
     """The poses, and the moves, which may start from poses that differ from person to person."""
 
     def __init__(self, path: Path) -> None:
-        self._path = path
-        self.poses: dict[str, Pose] = {}
-        self._moves: dict[str, list[tuple[int, list[str]]]] = {}
+        self._poses: dict[str, Pose] = {}
+        self._moves: dict[str, list[tuple[Place, list[str]]]] = {}
         keys = None
-        for number, line in read_lines(path):
+        for place, line in read_lines(path):
             words = line.split()
-            with located(path, number):
+            with located(place):
                 if words[0] == "pose":
                     _, name, base, *settings = words
-                    self.poses[name] = (Pose() if base == "-" else _find(self.poses, base)).amended(settings)
+                    self._poses[name] = (Pose() if base == "-" else self.pose(base)).amended(settings)
                 elif words[0] == "move":
                     _, name = words
                     keys = self._moves[name] = []
                 elif keys is None:
                     raise ValueError("a key belongs under a move")
                 else:
-                    keys.append((number, words))
+                    keys.append((place, words))
 
     def has_move(self, name: str) -> bool:
         return name in self._moves
 
     def pose(self, name: str) -> Pose:
-        return _find(self.poses, name)
+        return look_up(self._poses, name, "pose")
 
     def move(self, name: str, own_poses: dict[str, Pose]) -> list[Moment]:
+        """The keys of a move, for a person who has some poses of their own."""
         moments: list[Moment] = []
-        for number, words in self._moves[name]:
-            with located(self._path, number):
+        for place, words in look_up(self._moves, name, "move"):
+            with located(place):
                 time, base, *rest = words
-                pose = _find(self.poses | own_poses, base).amended([word for word in rest if word[0] != "!"])
-                moments.append(Moment(float(time), pose, tuple(word[1:] for word in rest if word[0] == "!")))
-            if len(moments) > 1 and moments[-1].time <= moments[-2].time:
-                raise SourceError(self._path, number, "keys go in time order")
+                settings = [word for word in rest if not word.startswith("!")]
+                events = tuple(word[1:] for word in rest if word.startswith("!"))
+                pose = look_up(self._poses | own_poses, base, "pose").amended(settings)
+                if moments and float(time) <= moments[-1].time:
+                    raise ValueError("keys go in time order")
+                moments.append(Moment(float(time), pose, events))
+        if not moments:
+            raise ValueError(f"the move '{name}' has no keys")
         return moments
-
-
-def _find(poses: dict[str, Pose], name: str) -> Pose:
-    if name not in poses:
-        raise ValueError(f"there is no pose '{name}'")
-    return poses[name]
 
 
 def _parse_like(example: object, text: str) -> object:

@@ -5,9 +5,10 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import NamedTuple
 
-from ..palette import STEPS, colour
+from tools.source import located, look_up, read_lines
+
 from ..paths import ART
-from ..source import located, read_lines
+from ..roles import Colours
 from ..svg import Drawing, Element
 
 FOLDER = ART / "puppets" / "people"
@@ -35,26 +36,6 @@ class Piece(NamedTuple):
     element: Element
 
 
-class Colours:
-    """Colours by their role. A drawing says `$hair`, or `$hair-1` for one step darker."""
-
-    def __init__(self, roles: dict[str, str]) -> None:
-        self.roles = roles
-        self.swaps: dict[str, str] = {}
-        for role, name in roles.items():
-            step = colour(name).step
-            for offset in range(1 - STEPS, STEPS):
-                word = f"${role}{offset:+}" if offset else f"${role}"
-                self.swaps[word] = f"{name[:-1]}{min(max(step + offset, 0), STEPS - 1)}"
-
-    def legend(self, letters: dict[str, str]) -> str:
-        """A grid's legend. Each letter takes the first of its colours that is known, or is left undrawn."""
-        def first_known(words: str) -> str:
-            return next((self.swaps[word] for word in words.split() if word in self.swaps), ".")
-
-        return " ".join(f"{letter}={first_known(words)}" for letter, words in letters.items())
-
-
 @dataclass
 class Costume:
     """A skin: the names by which the game asks for it, and a piece for each part."""
@@ -71,13 +52,13 @@ class Person:
         self.name = path.stem
         self._drawing = Drawing(path)
         self.root = self._drawing.root
-        self.poses = _pairs(self.root, "data-poses")
-        self.faces = _pairs(self.root, "data-faces")
-        if self.trait("build") not in _builds():
-            raise self.root.error(f"there is no build '{self.trait('build')}'")
-        self.build = _builds()[self.trait("build")]
-        with located(path, self.root.line):
-            self.colours = Colours(_pairs(self.root, "data-colours"))
+        self.poses = self.root.pairs("data-poses")
+        self.faces = self.root.pairs("data-faces")
+        if "idle" not in self.poses or not self.faces:
+            raise self.root.error("a person needs the pose 'idle' and a face")
+        with located(self.root.place):
+            self.build = look_up(_builds(), self.trait("build"), "build")
+            self.colours = Colours(self.root.pairs("data-colours"))
         groups = self._drawing.groups.values()
         self.costumes = [self._costume(group) for group in groups if "data-wears" in group.attributes]
         if not self.costumes:
@@ -88,16 +69,15 @@ class Person:
         return self.root.attributes.get(f"data-{name}", default)
 
     def _costume(self, group: Element) -> Costume:
+        """Later pieces replace earlier ones: everyone's, the person's own, the garments', and the costume's own."""
         pieces = _pieces(_wardrobe(), _wardrobe().groups["everyone"])
         pieces |= {name: Piece(self._drawing, part) for name, part in self._drawing.groups.items()
                    if "data-wears" not in part.attributes}
-        for garment in group.attributes["data-wears"].split():
-            if garment not in _wardrobe().groups:
-                raise group.error(f"the wardrobe has no '{garment}'")
-            pieces |= _pieces(_wardrobe(), _wardrobe().groups[garment])
+        with located(group.place):
+            for garment in group.attributes["data-wears"].split():
+                pieces |= _pieces(_wardrobe(), look_up(_wardrobe().groups, garment, "garment"))
+            colours = Colours(self.colours.roles | group.pairs("data-colours"))
         pieces |= _pieces(self._drawing, group)
-        with located(group.path, group.line):
-            colours = Colours(self.colours.roles | _pairs(group, "data-colours"))
         return Costume([group.attributes["id"], *group.attributes.get("data-also", "").split()], colours, pieces)
 
 
@@ -108,12 +88,6 @@ def _pieces(drawing: Drawing, group: Element) -> dict[str, Piece]:
     return {child.attributes["data-part"]: Piece(drawing, child) for child in group.children}
 
 
-def _pairs(element: Element, attribute: str) -> dict[str, str]:
-    """Reads `a=b c`, where a word alone stands for itself."""
-    words = (word.partition("=") for word in element.attributes.get(attribute, "").split())
-    return {name: value or name for name, _, value in words}
-
-
 @functools.cache
 def _wardrobe() -> Drawing:
     return Drawing(WARDROBE)
@@ -121,11 +95,10 @@ def _wardrobe() -> Drawing:
 
 @functools.cache
 def _builds() -> dict[str, Build]:
-    path = FOLDER / "builds.txt"
     builds = {}
-    for number, line in read_lines(path):
+    for place, line in read_lines(FOLDER / "builds.txt"):
         name, *lengths = line.split()
-        with located(path, number):
+        with located(place):
             if len(lengths) != len(Build._fields):
                 raise ValueError(f"a build has {len(Build._fields)} numbers")
             builds[name] = Build(*map(float, lengths))

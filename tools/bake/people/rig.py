@@ -6,7 +6,6 @@ from typing import NamedTuple
 from .moves import Leg, Pose
 from .person import Build
 
-SIDES = ("far", "near")
 PARENTS = {
     "hips": "root", "skirt": "hips", "torso": "hips", "head": "torso", "hair": "head", "cape": "torso",
     "ribbon": "torso", "arm_far": "torso", "forearm_far": "arm_far", "held": "forearm_far", "arm_near": "torso",
@@ -35,6 +34,7 @@ class Joint(NamedTuple):
 
 
 def turned(x: float, y: float, degrees: float) -> tuple[float, float]:
+    """A point turned clockwise about the origin."""
     cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
     return x * cos - y * sin, x * sin + y * cos
 
@@ -49,6 +49,7 @@ def hip_height(build: Build, pose: Pose) -> int:
 
 
 def place_joints(build: Build, pose: Pose) -> dict[str, Joint]:
+    """Where a pose puts each bone."""
     hips = Joint(pose.shift[0], pose.shift[1] - hip_height(build, pose))
     torso = hips.child(0, pose.dip, -pose.lean)
     head = torso.child(-build.stoop, -build.torso).child(*pose.head)

@@ -28,5 +28,6 @@ def bake_puppet(path: Path) -> None:
 
 
 def bake() -> None:
+    """Writes every species' and every god's puppet."""
     for path in sources().values():
         bake_puppet(path)

@@ -1,7 +1,6 @@
 """Writes a puppet's skeleton and atlas in the formats of docs/asset-formats.md."""
 
 import json
-from pathlib import Path
 
 from ..atlas import write_atlas, write_text
 from ..paths import INCLUDE
@@ -13,7 +12,7 @@ PUPPETS_FOLDER = INCLUDE / "puppets"
 _DECIMALS = 3
 
 
-def write(puppet: Puppet, folder: Path = PUPPETS_FOLDER) -> None:
+def write(puppet: Puppet) -> None:
     """Writes the .json, .xml and .png that bear the puppet's name."""
     pictures: dict[str, Picture] = {}
     skeleton = {
@@ -22,8 +21,8 @@ def write(puppet: Puppet, folder: Path = PUPPETS_FOLDER) -> None:
         "skins": {skin: _skin(puppet, skin, pictures) for skin in puppet.skins},
         "animations": {name: _animation(animation) for name, animation in puppet.animations.items()},
     }
-    write_atlas(folder / puppet.name, pictures)
-    write_text(folder / f"{puppet.name}.json", json.dumps(skeleton, separators=(",", ":")) + "\n")
+    write_atlas(PUPPETS_FOLDER / puppet.name, pictures)
+    write_text(PUPPETS_FOLDER / f"{puppet.name}.json", json.dumps(skeleton, separators=(",", ":")) + "\n")
 
 
 def _bone(puppet: Puppet, bone: Bone) -> dict:

@@ -102,5 +102,5 @@ class Puppet:
             ordered.extend(bone for bone in self.bones.values() if bone.parent == parent.name)
         if len(ordered) < len(self.bones):
             loose = ", ".join(name for name, bone in self.bones.items() if bone not in ordered)
-            raise ValueError(f"{self.name}: these bones do not hang from the root: {loose}")
+            raise ValueError(f"these bones do not hang from the root: {loose}")
         return ordered

@@ -25,12 +25,12 @@ A wave's period, `every`, is adjusted to fit the animation a whole number of tim
 from __future__ import annotations
 
 import math
-from collections.abc import Iterable
 from dataclasses import dataclass, field, replace
 from fnmatch import fnmatchcase
 from pathlib import Path
 
-from ..source import SourceError, located, read_lines
+from tools.source import Place, SourceError, beside, located, read_lines
+
 from .model import Animation, Key, Puppet
 
 ALWAYS = "always"
@@ -98,8 +98,7 @@ class Track:
     patterns: tuple[str, ...]
     channel: Channel
     curve: Keyed | Wave
-    path: Path
-    line: int
+    place: Place
 
 
 @dataclass
@@ -116,22 +115,21 @@ class Section:
         return Section(duration, tracks, [(time * factor, name) for time, name in self.events])
 
 
-def animate(puppet: Puppet, *paths: Path, shared: Iterable[Path] = ()) -> None:
-    """Gives a puppet the animations of the `shared` files and then of its own, `paths`.
+def animate(puppet: Puppet, path: Path) -> None:
+    """Gives a puppet the animations of its file.
 
-    In its own files a target that matches nothing is an error. A section whose name begins with an underscore
-    only serves others as their `from`.
+    A target that matches nothing is an error, except in an included file. A section whose name begins with an
+    underscore only serves others as their `from`.
     """
     sections = {ALWAYS: Section(1)}
-    for path in (*shared, *paths):
-        _read(path, sections)
+    _read(path, sections)
     always = sections.pop(ALWAYS)
     for name, section in sections.items():
         if not name.startswith("_"):
             animation = Animation(section.duration, events=section.events)
             for track in always.tracks + section.tracks:
-                if not _apply(track, puppet, animation) and track.path in paths:
-                    raise SourceError(track.path, track.line, f"{puppet.name} has no {','.join(track.patterns)}")
+                if not _apply(track, puppet, animation) and track.place.path == path:
+                    raise SourceError(track.place, f"{puppet.name} has no {','.join(track.patterns)}")
             puppet.animations[name] = animation
 
 
@@ -144,13 +142,16 @@ def _apply(track: Track, puppet: Puppet, animation: Animation) -> bool:
     return bool(targets)
 
 
-def _read(path: Path, sections: dict[str, Section]) -> None:
+def _read(path: Path, sections: dict[str, Section], includers: tuple[Path, ...] = ()) -> None:
     section = None
-    for number, line in read_lines(path):
+    for place, line in read_lines(path):
         text = line.partition("#")[0].strip()
-        with located(path, number):
+        with located(place):
             if text.startswith("include "):
-                _read(path.parent / text.split(maxsplit=1)[1], sections)
+                included = beside(path, text.split(maxsplit=1)[1])
+                if included in (*includers, path):
+                    raise ValueError("this include leads back to itself")
+                _read(included, sections, (*includers, path))
             elif text.startswith("["):
                 section = _open_section(text.strip("[]").split(), sections)
             elif section is None:
@@ -158,7 +159,7 @@ def _read(path: Path, sections: dict[str, Section]) -> None:
             elif text.startswith("events "):
                 section.events = _events(text.removeprefix("events "), section.duration)
             else:
-                section.tracks.append(_track(text, path, number))
+                section.tracks.append(_track(text, place))
 
 
 def _open_section(words: list[str], sections: dict[str, Section]) -> Section:
@@ -181,12 +182,12 @@ def _events(text: str, duration: float) -> list[tuple[float, str]]:
     return events
 
 
-def _track(text: str, path: Path, line: int) -> Track:
+def _track(text: str, place: Place) -> Track:
     match text.split(maxsplit=2):
         case [targets, kind, rest] if kind in CHANNELS:
             channel = CHANNELS[kind]
             curve = _wave(rest, channel) if "~" in rest else _keyed(rest, channel)
-            return Track(tuple(targets.split(",")), channel, curve, path, line)
+            return Track(tuple(targets.split(",")), channel, curve, place)
     raise ValueError(f"expected a target, one of {', '.join(CHANNELS)}, and values")
 
 
@@ -211,7 +212,7 @@ def _key(text: str, channel: Channel) -> Key:
 def _wave(text: str, channel: Channel) -> Wave:
     before, _, after = text.partition("~")
     words, count = after.split(), len(channel.rest)
-    options = dict(zip(words[count::2], map(float, words[count + 1 :: 2])))
+    options = dict(zip(words[count::2], map(float, words[count + 1::2])))
     if len(words) != count + 2 * len(options) or options.keys() - {"every", "lag"}:
         raise ValueError("expected an amplitude, then 'every SECONDS' or 'lag PART' or both")
     centre = _numbers(before.split(), channel) if before.strip() else channel.rest

@@ -1,25 +1,24 @@
 """Builds a puppet's bones, slots and skins from a drawing. docs/puppets.md lists the attributes."""
 
-from collections.abc import Mapping
 from pathlib import Path
 
-from ..svg import Drawing, Element
-from .model import DEFAULT_SKIN, Attachment, Bone, Puppet, Slot
+from tools.source import located
 
-Swaps = Mapping[str, str]
+from ..svg import Drawing, Swaps
+from .model import DEFAULT_SKIN, Attachment, Bone, Puppet, Slot
 
 
 def read_puppet(path: Path) -> Puppet:
     """The puppet that one drawing holds, in each of the skins that it names, without animations."""
     drawing = Drawing(path)
     puppet = Puppet(path.stem)
-    add_rig(puppet, drawing)
+    _add_rig(puppet, drawing)
     for skin in drawing.root.attributes.get("data-skins", DEFAULT_SKIN).split():
-        add_skin(puppet, drawing, skin, _swaps(drawing.root, f"data-swap-{skin}"))
+        _add_skin(puppet, drawing, skin, drawing.root.pairs(f"data-swap-{skin}"))
     return puppet
 
 
-def add_rig(puppet: Puppet, drawing: Drawing) -> None:
+def _add_rig(puppet: Puppet, drawing: Drawing) -> None:
     """Adds a bone for each group with a pivot, and a slot for each that draws something in no other's slot."""
     for name, group in drawing.groups.items():
         attributes = group.attributes
@@ -34,19 +33,14 @@ def add_rig(puppet: Puppet, drawing: Drawing) -> None:
         for attribute, known in (("data-parent", puppet.bones), ("data-slot", puppet.slots)):
             if attribute in group.attributes and group.attributes[attribute] not in known:
                 raise group.error(f"{attribute} names '{group.attributes[attribute]}', which does not exist")
+    with located(drawing.root.place):
+        puppet.bones_in_order()  # Fails where parents run in a ring.
 
 
-def add_skin(puppet: Puppet, drawing: Drawing, skin: str, swaps: Swaps | None = None) -> None:
+def _add_skin(puppet: Puppet, drawing: Drawing, skin: str, swaps: Swaps) -> None:
     """Bakes the groups that belong to a skin. Of two with the same slot and name, the later holds."""
     for name, group in drawing.groups.items():
         attributes = group.attributes
         if group.children and skin in attributes.get("data-skin", skin).split():
             attachment = Attachment(drawing.bake(group, swaps), (drawing.left, drawing.top))
             puppet.attach(attributes.get("data-slot", name), attributes.get("data-name", name), attachment, skin)
-
-
-def _swaps(element: Element, attribute: str) -> Swaps:
-    pairs = [word.split("=") for word in element.attributes.get(attribute, "").split()]
-    if any(len(pair) != 2 for pair in pairs):
-        raise element.error(f"'{attribute}' needs words such as leaf=gold or red3=plum2")
-    return dict(pairs)

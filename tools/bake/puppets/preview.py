@@ -17,8 +17,9 @@ from dataclasses import dataclass
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image
 
+from ..sheets import contact_sheet
 from .export import PUPPETS_FOLDER
 from .model import DEFAULT_SKIN
 
@@ -26,7 +27,6 @@ STAGE_SIZE = (260, 220)
 STAGE_ORIGIN = (130, 195)
 BACKGROUND = (122, 160, 140, 255)
 GROUND = (104, 142, 124, 255)
-CAPTION_HEIGHT = 12
 EASINGS = {
     "linear": lambda t: t,
     "in": lambda t: t * t,
@@ -51,11 +51,11 @@ class Frame:
 class BakedPuppet:
     """A puppet read back from its baked files."""
 
-    def __init__(self, name: str, folder: Path = PUPPETS_FOLDER) -> None:
-        self.data = json.loads((folder / f"{name}.json").read_text(encoding="utf-8"))
-        sheet = Image.open(folder / f"{name}.png").convert("RGBA")
+    def __init__(self, name: str) -> None:
+        self.data = json.loads((PUPPETS_FOLDER / f"{name}.json").read_text(encoding="utf-8"))
+        sheet = Image.open(PUPPETS_FOLDER / f"{name}.png").convert("RGBA")
         self.images = {}
-        for entry in ElementTree.parse(folder / f"{name}.xml").getroot():
+        for entry in ElementTree.parse(PUPPETS_FOLDER / f"{name}.xml").getroot():
             x, y, width, height = (int(entry.attrib[key]) for key in ("x", "y", "width", "height"))
             self.images[entry.attrib["name"]] = sheet.crop((x, y, x + width, y + height))
 
@@ -63,7 +63,7 @@ class BakedPuppet:
         """The named skins, or the default one when it is alone."""
         return [name for name in self.data["skins"] if name != DEFAULT_SKIN] or [DEFAULT_SKIN]
 
-    def pose(self, frame: Frame, skin: str = DEFAULT_SKIN) -> Image.Image:
+    def pose(self, frame: Frame, skin: str) -> Image.Image:
         """Draws the puppet on a clear stage, with its feet at STAGE_ORIGIN."""
         animation = self.data["animations"][frame.animation]
         bones = self._bone_matrices(animation.get("bones", {}), frame.time)
@@ -113,6 +113,7 @@ class BakedPuppet:
 
 
 def _sample(keys: list[list] | None, time: float, rest: list[float]) -> list[float]:
+    """A baked timeline's values at a time, or `rest` where there is none."""
     if not keys:
         return rest
     values = slice(1, 1 + len(rest))
@@ -137,7 +138,7 @@ def _draw(stage: Image.Image, image: Image.Image, matrix: np.ndarray, alpha: flo
     stage.alpha_composite(layer)
 
 
-def _captioned(poses: list[tuple[Frame, Image.Image]], zoom: int) -> Iterator[Image.Image]:
+def _captioned(poses: list[tuple[Frame, Image.Image]]) -> Iterator[tuple[str, Image.Image]]:
     """Cuts the poses to one height, so that they stand on one ground line."""
     boxes = [image.getbbox() or (*STAGE_ORIGIN, *STAGE_ORIGIN) for _, image in poses]
     top, bottom = min(box[1] for box in boxes) - 2, max(STAGE_ORIGIN[1], *(box[3] for box in boxes)) + 2
@@ -145,28 +146,7 @@ def _captioned(poses: list[tuple[Frame, Image.Image]], zoom: int) -> Iterator[Im
         stage = Image.new("RGBA", STAGE_SIZE, BACKGROUND)
         stage.paste(GROUND, (0, STAGE_ORIGIN[1], *STAGE_SIZE))
         stage.alpha_composite(image)
-        cut = stage.crop((box[0] - 2, top, box[2] + 2, bottom))
-        cell = Image.new("RGBA", (cut.width * zoom, cut.height * zoom + CAPTION_HEIGHT), GROUND)
-        cell.paste(cut.resize((cut.width * zoom, cut.height * zoom), Image.NEAREST))
-        ImageDraw.Draw(cell).text((2, cut.height * zoom), str(frame), fill="black")
-        yield cell
-
-
-def contact_sheet(cells: list[Image.Image], width: int) -> Image.Image:
-    """Sets pictures out like words on a page."""
-    rows: list[list[Image.Image]] = [[]]
-    for cell in cells:
-        if rows[-1] and sum(each.width for each in rows[-1]) + cell.width > width:
-            rows.append([])
-        rows[-1].append(cell)
-    heights = [max(cell.height for cell in row) for row in rows]
-    sheet = Image.new("RGBA", (max(sum(cell.width for cell in row) for row in rows), sum(heights)), BACKGROUND)
-    for index, row in enumerate(rows):
-        x, bottom = 0, sum(heights[: index + 1])
-        for cell in row:
-            sheet.paste(cell, (x, bottom - cell.height))
-            x += cell.width
-    return sheet
+        yield str(frame), stage.crop((box[0] - 2, top, box[2] + 2, bottom))
 
 
 def main() -> None:
@@ -179,12 +159,12 @@ def main() -> None:
     parser.add_argument("--width", type=int, default=1800, help="of the sheet, in pixels")
     options = parser.parse_args()
 
-    cells: list[Image.Image] = []
+    cells: list[tuple[str, Image.Image]] = []
     for puppet in map(BakedPuppet, options.puppets):
         for skin in options.skins or puppet.skins():
             if poses := [(frame, puppet.pose(frame, skin)) for frame in puppet.frames(options.frames)]:
-                cells.extend(_captioned(poses, options.zoom))
-    contact_sheet(cells, options.width).save(options.output)
+                cells.extend(_captioned(poses))
+    contact_sheet(cells, options.zoom, options.width).save(options.output)
 
 
 if __name__ == "__main__":

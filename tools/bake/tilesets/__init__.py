@@ -10,6 +10,7 @@ TILESETS = (field, dream, modern, nexus, interior, world_map, forest, backdrops,
 
 
 def bake() -> None:
+    """Writes every sheet, and the backdrops' maps."""
     pictures = {f"tileset_{index}": module.draw().picture for index, module in enumerate(TILESETS)}
     for name, picture in pictures.items():
         write_png(INCLUDE / "tilesets" / f"{name}.png", picture.image())

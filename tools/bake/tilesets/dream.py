@@ -9,7 +9,7 @@ from .terrain import SQUARE, block
 DARK = "plum0"
 
 
-def patch(step: int, starred: bool) -> Picture:
+def _patch(step: int, starred: bool) -> Picture:
     """A square of the quilt, stitched along two sides."""
     tile = flat(f"dusk{step}").fill(0, 15, TILE, 1, "dusk3").fill(15, 0, 1, TILE, "dusk3")
     for along in range(1, 14, 4):
@@ -17,7 +17,7 @@ def patch(step: int, starred: bool) -> Picture:
     return tile.shade(stamp("sparkle"), 6, 6, 1) if starred else tile
 
 
-def spine(picture: Picture, x: int, top: int, width: int, ramp: str) -> None:
+def _spine(picture: Picture, x: int, top: int, width: int, ramp: str) -> None:
     """Adds a book that stands on the picture's lower edge."""
     height = picture.height - top
     picture.fill(x, top, width, height, f"{ramp}2").fill(x, top, 1, height, f"{ramp}3")
@@ -37,7 +37,7 @@ def _toy_blocks() -> Picture:
 def _shelf() -> Picture:
     face = flat(DARK, 1, 2)
     for x, top, width, ramp in ((0, 2, 6, "rose"), (6, 5, 5, "teal"), (11, 1, 5, "plum")):
-        spine(face, x, top, width, ramp)
+        _spine(face, x, top, width, ramp)
     return walls.under_eaves(face)
 
 
@@ -66,10 +66,10 @@ def _scarf() -> Picture:
 
 def draw() -> Sheet:
     sheet = Sheet(prop_rows=1)
-    floor = patch(4, starred=False)
+    floor = _patch(4, starred=False)
     sheet.put({
         0: floor,
-        1: patch(5, starred=True),
+        1: _patch(5, starred=True),
         2: ground.shaded(floor),
         20: _scarf(),
         21: on(floor, drawing("floors/sock")),

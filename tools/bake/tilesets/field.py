@@ -3,20 +3,20 @@
 from ..picture import Picture
 from . import ground, water
 from .foliage import bush, thicket
-from .sheet import Sheet, flat
-from .sources import drawing, grounded, on, plant, prop, strewn
+from .sheet import TILE, Sheet, flat
+from .sources import SHADOW, drawing, grounded, on, plant, prop, strewn
 from .terrain import block
 
 
 def fence() -> Picture:
     """A length of fence that joins its like on either side."""
-    return flat().fill(0, 13, 16, 2, "teal0/26").blit(plant("fence"), -1, 3)
+    return flat().fill(0, 13, TILE, 2, SHADOW).blit(plant("fence"), -1, 3)
 
 
 def _melon_bed() -> Picture:
     bed = flat("earth2")
-    for y in range(1, 16, 4):
-        bed.fill(0, y, 16, 1, "earth3").fill(0, y + 2, 16, 1, "earth1")
+    for y in range(1, TILE, 4):
+        bed.fill(0, y, TILE, 1, "earth3").fill(0, y + 2, TILE, 1, "earth1")
     return strewn(bed, clump=(8, 9), sprig=(2, 10)).blit(plant("melon"), 1, 0)
 
 

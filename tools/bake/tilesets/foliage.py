@@ -3,7 +3,7 @@
 import functools
 import math
 import random
-from collections.abc import Callable
+from collections.abc import Callable, Iterator
 
 import numpy as np
 
@@ -11,6 +11,11 @@ from ..picture import Picture
 from .sheet import TILE, flat
 from .sources import drawing, ellipse, grounded, stamp
 from .terrain import Depth, surroundings
+
+# In a clump's radii: its brightest point, how far from there it is darkest, and the middle, where leaves hang straight.
+_BRIGHTEST, _LIGHT_REACH, _UPRIGHT = (-0.3, -0.55), 1.45, 0.15
+_JITTER = 0.2  # Of a leaf's size.
+_LARGE_LEAF = 8
 
 
 @functools.cache
@@ -26,20 +31,30 @@ def clump(picture: Picture, centre: tuple[float, float], radii: tuple[float, flo
     (x, y), (radius_x, radius_y), (dark, light) = centre, radii, steps
     dice = random.Random(seed)
     picture.set(ellipse(picture, x, y, 0.9 * radius_x, 0.9 * radius_y), f"leaf{dark}")
+    for u, v in _shingled(radii, size, dice):
+        from_light = math.hypot(u - _BRIGHTEST[0], v - _BRIGHTEST[1]) / _LIGHT_REACH
+        step = round(light + 0.3 - (light - dark) * from_light + dice.uniform(-0.3, 0.3))
+        step = min(light, max(dark, step))
+        # Small leaves need a deeper shadow to stand apart, except in full light.
+        shadow = max(dark, step - (2 if size < _LARGE_LEAF and step < light else 1))
+        lean = "right" if u > _UPRIGHT else "left" if u < -_UPRIGHT else "down"
+        leaf = _leaf(size, lean, step)
+        left, top = round(x + u * radius_x - leaf.width / 2), round(y + v * radius_y - leaf.height / 2)
+        picture.blit(_leaf(size, lean, shadow), left, top + 1).blit(leaf, left, top)
+    return picture
+
+
+def _shingled(radii: tuple[float, float], size: int, dice: random.Random) -> Iterator[tuple[float, float]]:
+    """Where leaves lie, in radii from the centre: staggered rows from the bottom up, each from its ends inwards."""
+    radius_x, radius_y = radii
     across, down = 0.8 * size + 0.6, 0.5 * size + 0.6
     for row, dy in enumerate(np.arange(radius_y, -radius_y - 0.1, -down)):
-        for dx in sorted(np.arange(-radius_x + row % 2 * across / 2, radius_x + 0.1, across), key=abs, reverse=True):
-            u, v = (dx + dice.uniform(-0.2, 0.2) * size) / radius_x, (dy + dice.uniform(-0.2, 0.2) * size) / radius_y
-            if math.hypot(u, v) > 1:
-                continue
-            from_light = math.hypot(u + 0.3, v + 0.55) / 1.45
-            step = min(light, max(dark, round(light + 0.3 - (light - dark) * from_light + dice.uniform(-0.3, 0.3))))
-            lean = "right" if u > 0.15 else "left" if u < -0.15 else "down"
-            for drop, shade in ((1, max(dark, step - 1 - (size < 8 and step < light))), (0, step)):
-                leaf = _leaf(size, lean, shade)
-                picture.blit(leaf, round(x + u * radius_x - leaf.width / 2),
-                             round(y + v * radius_y - leaf.height / 2) + drop)
-    return picture
+        columns = np.arange(-radius_x + row % 2 * across / 2, radius_x + 0.1, across)
+        for dx in sorted(columns, key=abs, reverse=True):
+            u = (dx + dice.uniform(-_JITTER, _JITTER) * size) / radius_x
+            v = (dy + dice.uniform(-_JITTER, _JITTER) * size) / radius_y
+            if math.hypot(u, v) <= 1:
+                yield u, v
 
 
 def bush(seed: int, blossom: str | None = None) -> Picture:

@@ -1,12 +1,19 @@
 """Tileset 6: the forest, where the knots gather."""
 
+from ..picture import Picture
 from . import ground, water
 from .foliage import thicket, tree
-from .sheet import Sheet, flat
+from .sheet import TILE, Sheet, flat
 from .sources import drawing, on, plant, prop, strewn
 from .terrain import block
 
 _WEATHERED = {"gold": "moss", "red": "moss", "cream": "wood", "blue": "fern", "sand": "flag"}
+
+
+def _bridge(rail: int, above: str, below: str) -> Picture:
+    """One side of a footbridge: boards, and from the row `rail` down a beam between two lines."""
+    tile = water.pier(end=False).fill(0, rail, TILE, 3, "wood3")
+    return tile.fill(0, rail, TILE, 1, above).fill(0, rail + 3, TILE, 1, below)
 
 
 def draw() -> Sheet:
@@ -23,8 +30,8 @@ def draw() -> Sheet:
         26: strewn(turf, aster=[(2, 2), (11, 6), (5, 10)]),
         45: strewn(earth, pebble=(3, 9), grit=(8, 2)).recoloured({"sand": "earth"}),
         46: strewn(earth, leaf=(10, 4), dune=(1, 10)).recoloured({"sand": "earth"}),
-        80: water.pier(end=False).fill(0, 0, 16, 3, "wood3").fill(0, 0, 16, 1, "wood0").fill(0, 3, 16, 1, "wood1"),
-        81: water.pier(end=False).fill(0, 12, 16, 3, "wood3").fill(0, 12, 16, 1, "wood5").fill(0, 15, 16, 1, "wood0"),
+        80: _bridge(0, "wood0", "wood1"),
+        81: _bridge(12, "wood5", "wood0"),
         100: on(turf, prop("woods/stump")),
         101: on(turf, prop("woods/toadstool")),
         **water.flow(105, "mist2"),

@@ -2,8 +2,6 @@
 
 from collections.abc import Callable
 
-import numpy as np
-
 from ..masks import border, shift
 from ..picture import Picture
 from .sheet import TILE, flat
@@ -81,15 +79,15 @@ def paving(ramp: str, stones: tuple[tuple[int, int, int, int], ...] = FLAGSTONES
     return tile
 
 
-def planks(ramp: str = "plank", upright: bool = False) -> Picture:
+def planks() -> Picture:
     """Boards four pixels wide, with staggered ends."""
-    tile = flat(f"{ramp}4")
+    tile = flat("plank4")
     for board, end in enumerate((3, None, 11, None)):
         y = 4 * board
-        tile.fill(0, y + 3, TILE, 1, f"{ramp}3").fill(5 * board % 11, y + 1, 5, 1, f"{ramp}5")
+        tile.fill(0, y + 3, TILE, 1, "plank3").fill(5 * board % 11, y + 1, 5, 1, "plank5")
         if end:
-            tile.fill(end, y, 1, 4, f"{ramp}2")
-    return tile.transformed(np.transpose) if upright else tile
+            tile.fill(end, y, 1, 4, "plank2")
+    return tile
 
 
 def shaded(floor: Picture) -> Picture:

@@ -3,7 +3,7 @@
 from ..picture import Picture
 from . import ground, walls
 from .sheet import TILE, Sheet, cut, flat
-from .sources import drawing, ellipse, on, prop
+from .sources import drawing, ellipse, furniture, on, prop
 from .terrain import SQUARE, block
 
 DARK = "ink0"
@@ -77,7 +77,6 @@ def draw() -> Sheet:
     })
     sheet.animate(101, _lamp)
     sheet.animate(107, _hearth)
-    for make, table in ((prop, _STANDING), (drawing, _SHADOWLESS)):
-        sheet.props({(column, row): make(f"cottage/{name}", width, height)
-                     for name, (column, row, width, height) in table.items()})
+    sheet.props(furniture(prop, "cottage", _STANDING))
+    sheet.props(furniture(drawing, "cottage", _SHADOWLESS))
     return sheet

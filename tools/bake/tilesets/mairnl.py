@@ -4,7 +4,7 @@ from ..picture import Picture
 from . import ground, water
 from .field import fence
 from .foliage import bush, thicket, tree
-from .sheet import Sheet
+from .sheet import Sheet, flat
 from .sources import drawing, on, prop, strewn
 from .terrain import ROUND, Depth, block, surroundings
 
@@ -14,7 +14,7 @@ _HOUSE = (125, 126, 127, 128, 145, 146, 147, 148, 165, 166, 167, 129, 180, 181, 
 
 def _pond(depth: Depth) -> Picture:
     """This tileset has no moving water, so the surface is painted in."""
-    surface = surroundings(Picture(16, 16, "blue4").fill(3, 5, 5, 1, "blue5").fill(10, 12, 3, 1, "blue5"))
+    surface = surroundings(flat("blue4").fill(3, 5, 5, 1, "blue5").fill(10, 12, 3, 1, "blue5"))
     return on(surface, water.basin(ground.turf(), "stone")(depth))
 
 

@@ -1,7 +1,7 @@
 """Tileset 2: a carpet, and the furniture of a modern house."""
 
-from .sheet import Sheet, flat
-from .sources import drawing
+from .sheet import TILE, Sheet, flat
+from .sources import drawing, furniture
 
 # Each drawing's column and row on the sheet, and its width and height, in tiles.
 _FURNITURE = {
@@ -18,10 +18,9 @@ _FURNITURE = {
 def draw() -> Sheet:
     sheet = Sheet(prop_rows=5)
     carpet = flat("flag5")
-    for y in range(0, 16, 4):
-        for x in range(y % 8 // 2, 16, 4):
+    for y in range(0, TILE, 4):
+        for x in range(y % 8 // 2, TILE, 4):
             carpet.set((y, x), "flag4")
     sheet.put({0: carpet})
-    sheet.props({(column, row): drawing(f"modern/{name}", width, height)
-                 for name, (column, row, width, height) in _FURNITURE.items()})
+    sheet.props(furniture(drawing, "modern", _FURNITURE))
     return sheet

@@ -14,41 +14,42 @@ NIGHT = "dusk0"
 THREADS = ("rose", "leaf", "plum", "red", "blue", "gold")
 
 
-def weave(ramp: str = "dusk", step: int = 4) -> Picture:
+def _weave(ramp: str = "dusk", step: int = 4) -> Picture:
     """A tile of basket weave."""
-    quarter = Picture(8, 8, f"{ramp}{step}").fill(0, 3, 8, 1, f"{ramp}{step - 1}").fill(0, 7, 8, 1, f"{ramp}{step - 1}")
-    quarter.fill(1, 0, 5, 1, f"{ramp}{step + 1}")
+    dark, plain, lit = (f"{ramp}{step + offset}" for offset in (-1, 0, 1))
+    quarter = Picture(8, 8, plain).fill(0, 3, 8, 1, dark).fill(0, 7, 8, 1, dark).fill(1, 0, 5, 1, lit)
     turned = quarter.transformed(np.transpose)
     return flat().blit(quarter, 0, 0).blit(turned, 8, 0).blit(turned, 0, 8).blit(quarter, 8, 8)
 
 
-def starry() -> Picture:
+def _starry() -> Picture:
     return flat(NIGHT).set((3, 4), "dusk5").set((11, 12), "dusk3").set((13, 2), "dusk2")
 
 
-def cloth() -> Picture:
+def _cloth() -> Picture:
     """A tile of woven dreams: a zigzag in each weaver's colour."""
     tile = flat()
     for x in range(TILE):
         for y in range(TILE):
             band = (y + abs(x % 8 - 4)) % TILE
-            tile.set((y, x), f"{THREADS[band * len(THREADS) // TILE]}{3 + (x + y) % 2 * (band % 3 == 0)}")
+            glints = band % 3 == 0 and (x + y) % 2 == 1
+            tile.set((y, x), f"{THREADS[band * len(THREADS) // TILE]}{4 if glints else 3}")
     return tile
 
 
-def warp() -> Picture:
+def _warp() -> Picture:
     tile = flat("dusk1")
     for x, colour in ((1, "gold5"), (5, "dusk5"), (9, "gold4"), (13, "plum4")):
         tile.fill(x, 0, 1, TILE, colour)
     return tile
 
 
-def shuttle() -> Picture:
-    return warp().path("M0 8Q8 2 16 8Q8 14 0 8Z", "wood5 s1 line").fill(5, 7, 6, 2, "rose2")
+def _shuttle() -> Picture:
+    return _warp().path("M0 8Q8 2 16 8Q8 14 0 8Z", "wood5 s1 line").fill(5, 7, 6, 2, "rose2")
 
 
 def _hemmed(sides: str) -> Picture:
-    tile = weave()
+    tile = _weave()
     for inset, colour in ((5, "dusk2"), (4, "gold3"), (3, "gold5"), (2, "gold4"), (1, "gold1")):
         strips = {"N": (0, 0, TILE, inset), "W": (0, 0, inset, TILE), "E": (TILE - inset, 0, inset, TILE)}
         for side in sides:
@@ -74,7 +75,7 @@ def _petals(picture: Picture, radii: tuple[float, float], classes: list[str], sq
 
 
 def _medallion() -> Picture:
-    picture = repeated(weave(), 3, 3)
+    picture = repeated(_weave(), 3, 3)
     picture.paint(ellipse(picture, 24, 24, 23, 23), "gold4 s1 line").set(ellipse(picture, 24, 24, 21, 21), "dusk2")
     _petals(picture, (4, 21), [f"{ramp}4 s1" for ramp in THREADS])
     return picture.paint(ellipse(picture, 24, 24, 4, 4), "gold5 s1 line")
@@ -93,9 +94,9 @@ def _veyrholm() -> Picture:
 
 def _loom() -> list[Picture]:
     """The frame in nine tiles: its top, its posts about the warp, and its feet on the floor."""
-    picture = flat(NIGHT, 3, 3).blit(repeated(weave(), 3, 1), 0, 32)
-    picture.blit(repeated(warp(), 3, 2).cropped(0, 0, 24, 26), 12, 8)
-    picture.blit(repeated(cloth(), 3, 1).cropped(8, 0, 32, 6), 8, 32)
+    picture = flat(NIGHT, 3, 3).blit(repeated(_weave(), 3, 1), 0, 32)
+    picture.blit(repeated(_warp(), 3, 2).cropped(0, 0, 24, 26), 12, 8)
+    picture.blit(repeated(_cloth(), 3, 1).cropped(8, 0, 32, 6), 8, 32)
     frame = flat(None, 3, 3).path("M1 5h46v7H1ZM4 37h40v6H4Z", "gold3 h2 s1")
     for x in (4, 35):
         frame.path(f"M{x} 6l4.5-6l4.5 6v37l2 4h-13l2-4Z", "gold3 h2 s3 line")
@@ -108,15 +109,15 @@ def _thread(index: int, upright: bool) -> Picture:
     for x in range(TILE):
         y = 7 + round(1.4 * math.sin(x * math.tau / TILE))
         tile.set((y + 1, x), "gold2").set((y, x), "gold6" if x // 4 == index else "gold4")
-    return weave().blit(tile.transformed(np.transpose) if upright else tile)
+    return _weave().blit(tile.transformed(np.transpose) if upright else tile)
 
 
 def _twinkle(index: int) -> Picture:
-    return strewn(weave(), twinkle=(7, 6)) if index % 2 else strewn(weave(), sparkle=(6, 5))
+    return strewn(_weave(), twinkle=(7, 6)) if index % 2 else strewn(_weave(), sparkle=(6, 5))
 
 
 def _fleece(index: int) -> Picture:
-    tile = weave()
+    tile = _weave()
     for x, y, radius in ((5, 9, 4), (11, 9, 4), (8, 6 + index // 2, 4.4)):
         tile.paint(ellipse(tile, x, y, radius, radius - 0.5), "plum5 s1 h1 cast")
     return tile
@@ -125,17 +126,17 @@ def _fleece(index: int) -> Picture:
 def draw() -> Sheet:
     sheet = Sheet(prop_rows=5)
     sheet.put({
-        0: weave(),
+        0: _weave(),
         1: _twinkle(0),
-        2: weave("plum", 3),
+        2: _weave("plum", 3),
         4: _medallion(),
         23: _hemmed("NW"), 40: _hemmed("W"), 41: _hemmed("N"), 42: _hemmed("E"), 43: _hemmed("NE"),
         100: flat(NIGHT),
-        101: starry(),
+        101: _starry(),
         102: _fringe(),
-        130: cloth(),
-        131: shuttle(),
-        132: on(weave(), prop("sacred/spool")),
+        130: _cloth(),
+        131: _shuttle(),
+        132: on(_weave(), prop("sacred/spool")),
         133: strewn(flat(NIGHT), sparkle=(3, 2), twinkle=(11, 11)),
     })
     sheet.put(dict(enumerate(_loom(), 121)))

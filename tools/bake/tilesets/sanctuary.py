@@ -3,7 +3,7 @@
 from ..picture import Picture
 from . import ground, walls, water
 from .foliage import willow
-from .sheet import Sheet
+from .sheet import TILE, Sheet
 from .sources import drawing, ellipse, on, prop, strewn
 from .terrain import ROUND, SQUARE, block
 
@@ -14,7 +14,7 @@ _COOL = {"wood": "stone", "red": "blue", "rose": "plum", "gold": "teal"}
 def _arcade() -> Picture:
     face = walls.ashlar("dusk", 3).path("M3 27V13q0-5 5-8q5 3 5 8v14Z", "dusk5 line")
     face.path("M5 26V13q0-3 3-5q3 2 3 5v13Z", "dusk1").path("M8 14q3 5 1 6h-2q-2-1 1-6Z", "teal4")
-    return walls.under_eaves(face.fill(0, 28, 16, 4, "dusk2").fill(0, 28, 16, 1, "dusk5"))
+    return walls.under_eaves(face.fill(0, 28, TILE, 4, "dusk2").fill(0, 28, TILE, 1, "dusk5"))
 
 
 def _drip(index: int) -> Picture:

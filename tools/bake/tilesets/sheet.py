@@ -13,6 +13,8 @@ FRAMES = 4
 
 
 class Sheet:
+    """A sheet being filled. Two pictures in one place are an error."""
+
     def __init__(self, prop_rows: int) -> None:
         self.picture = Picture(COLUMNS * TILE, (PROP_ROW + prop_rows) * TILE)
 
@@ -26,6 +28,7 @@ class Sheet:
         self.put(dict(zip(numbers, cut(picture), strict=True)))
 
     def animate(self, first: int, frame: Callable[[int], Picture]) -> None:
+        """Places the frames of an animated tile in a row."""
         self.put({first + index: frame(index) for index in range(FRAMES)})
 
     def props(self, pictures: Mapping[tuple[int, int], Picture]) -> None:
@@ -46,6 +49,7 @@ def flat(colour: str | None = None, columns: int = 1, rows: int = 1) -> Picture:
 
 
 def repeated(picture: Picture, columns: int, rows: int) -> Picture:
+    """So many copies across and down."""
     return picture.transformed(lambda array: np.tile(array, (rows, columns)))
 
 

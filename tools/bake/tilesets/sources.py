@@ -1,8 +1,11 @@
 """The drawings and grids of art/tilesets/, and the ways in which they are set on the ground."""
 
 import functools
+from collections.abc import Callable, Mapping
 
 import numpy as np
+
+from tools.source import Place, located, look_up
 
 from ..grids import load_grids
 from ..masks import Mask, pixel_centres
@@ -22,21 +25,36 @@ def _load(file: str) -> dict[str, Picture]:
     return (load_pictures if file.endswith(".svg") else load_grids)(_FOLDER / file)
 
 
+def _find(file: str, name: str) -> Picture:
+    with located(Place(_FOLDER / file)):
+        return look_up(_load(file), name, "picture")
+
+
 def drawing(name: str, columns: int = 1, rows: int = 1) -> Picture:
     """The part that `file/id` names, cut to so many tiles."""
     file, part = name.split("/")
-    return _load(f"{file}.svg")[part].cropped(0, 0, columns * TILE, rows * TILE)
+    return _find(f"{file}.svg", part).cropped(0, 0, columns * TILE, rows * TILE)
+
+
+def furniture(make: Callable[[str, int, int], Picture], file: str,
+              table: Mapping[str, tuple[int, int, int, int]]) -> dict[tuple[int, int], Picture]:
+    """Props for a sheet, from a table of each part's column, row, width and height in tiles."""
+    return {(column, row): make(f"{file}/{name}", width, height)
+            for name, (column, row, width, height) in table.items()}
 
 
 def stamp(name: str) -> Picture:
-    return _load("stamps.txt")[name].copy()
+    """A small typed detail, without an outline."""
+    return _find("stamps.txt", name).copy()
 
 
 def plant(name: str) -> Picture:
-    return _load("plants.txt")[name].padded(1).outline()
+    """A typed plant, outlined."""
+    return _find("plants.txt", name).padded(1).outline()
 
 
 def ellipse(picture: Picture, x: float, y: float, radius_x: float, radius_y: float) -> Mask:
+    """The pixels of a picture that an ellipse about x, y covers."""
     xs, ys = pixel_centres(picture.width, picture.height)
     return np.hypot((xs - x) / radius_x, (ys - y) / radius_y) < 1
 

@@ -12,6 +12,7 @@ _DEPTHS = "teal2/55"
 
 
 def ivy(picture: Picture, points: list[tuple[int, int]]) -> Picture:
+    """Adds a small clump of leaves at each point."""
     for seed, point in enumerate(points):
         clump(picture, point, (3.5, 2.6), (2, 4), 3, seed)
     return picture

@@ -57,6 +57,7 @@ def lumps(seed: int, count: int) -> Depth:
 
 
 def _depth(sides: str, corners: float) -> Depth:
+    """Over the whole canvas, for a tile that meets other ground on these sides."""
     distances = np.array([_FROM_SIDE[side] for side in sides.upper()])
     if not sides:
         return np.full(X.shape, float(TILE))

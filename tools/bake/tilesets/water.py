@@ -4,10 +4,10 @@ from collections.abc import Callable
 
 import numpy as np
 
-from ..masks import border, shift
+from ..masks import Mask, border, shift
 from ..picture import Picture
 from .ground import turf
-from .sheet import flat
+from .sheet import TILE, flat
 from .sources import ellipse, strewn
 from .terrain import Depth, lumps, surroundings
 
@@ -29,13 +29,17 @@ def beach(depth: Depth) -> Picture:
     return canvas.erase(reach > 14.3)
 
 
+def _paint_far_side(canvas: Picture, wet: Mask, rows: tuple[str, ...]) -> None:
+    """Colours the rows of water under its northern edge, from the top down: a wall, and then its reflection."""
+    for drop, colour in reversed(list(enumerate(rows, 1))):
+        canvas.set(wet & shift(~wet, 0, drop), colour)
+
+
 def bank(depth: Depth) -> Picture:
     """Turf that drops to the water. The far bank shows its earth."""
     wet = depth + 0.5 * lumps(3, 2) > 3.5
     canvas = surroundings(turf()).erase(wet).set(wet & border(~wet), "teal5/70")
-    face = ("wood1", "wood3", "wood3", "wood2", "teal5/70", "teal1/55", "teal1/55")
-    for drop, colour in reversed(list(enumerate(face, 1))):
-        canvas.set(wet & shift(~wet, 0, drop), colour)
+    _paint_far_side(canvas, wet, ("wood1", "wood3", "wood3", "wood2", "teal5/70", "teal1/55", "teal1/55"))
     return canvas.set(border(wet), "grass1").set(~wet & shift(wet, 0, 2) & ~shift(wet, 0, 1), "grass6")
 
 
@@ -44,11 +48,9 @@ def basin(ground: Picture, ramp: str) -> Callable[[Depth], Picture]:
     def paint(depth: Depth) -> Picture:
         wet = depth > 5
         canvas = surroundings(ground).set(depth > 0, f"{ramp}2").paint((depth > 1) & ~wet, f"{ramp}5 h1")
-        canvas.step[(depth > 1) & (np.indices(depth.shape) % 16 == 7).any(axis=0)] -= 1
+        canvas.step[(depth > 1) & (np.indices(depth.shape) % TILE == 7).any(axis=0)] -= 1
         canvas.erase(wet)
-        face = (f"{ramp}2", f"{ramp}3", f"{ramp}2", "teal1/70", "teal1/60")
-        for drop, colour in reversed(list(enumerate(face, 1))):
-            canvas.set(wet & shift(~wet, 0, drop), colour)
+        _paint_far_side(canvas, wet, (f"{ramp}2", f"{ramp}3", f"{ramp}2", "teal1/70", "teal1/60"))
         return canvas.set(border(~wet), f"{ramp}1")
 
     return paint
@@ -73,9 +75,9 @@ def afloat(thing: Picture, x: int = 0, y: int = 0) -> Picture:
 def pier(end: bool) -> Picture:
     """A deck of boards. Its end stands on posts, with the water showing between them."""
     tile = flat("wood4")
-    for x in range(0, 16, 4):
-        tile.fill(x, 0, 1, 16, "wood5").fill(x + 3, 0, 1, 16, "wood2").fill(x + 1, (3 + 5 * x) % 14, 1, 1, "wood3")
+    for x in range(0, TILE, 4):
+        tile.fill(x, 0, 1, TILE, "wood5").fill(x + 3, 0, 1, TILE, "wood2").fill(x + 1, (3 + 5 * x) % 14, 1, 1, "wood3")
     if end:
-        tile.fill(0, 10, 16, 2, "wood2").fill(0, 12, 16, 1, "wood0").fill(0, 13, 16, 3, "teal0/30")
+        tile.fill(0, 10, TILE, 2, "wood2").fill(0, 12, TILE, 1, "wood0").fill(0, 13, TILE, 3, "teal0/30")
         tile.fill(5, 7, 5, 9, "wood1").fill(6, 8, 3, 7, "wood3").fill(6, 8, 3, 2, "wood6")
     return tile

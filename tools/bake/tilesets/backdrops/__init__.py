@@ -8,6 +8,8 @@ import functools
 import itertools
 import re
 
+from tools.source import Place, SourceError, read_text
+
 from ...atlas import write_text
 from ...paths import WORLD
 from ...picture import Picture
@@ -39,12 +41,12 @@ def draw() -> Sheet:
 
 def write_maps() -> None:
     """Keeps the backdrops' maps in the world file in step with the sheet. Their props are left as they are."""
-    world = WORLD.read_text(encoding="utf-8")
+    world = read_text(WORLD)
     for room, numbers in _tiles_and_maps()[1].items():
         runs = " ".join(f"{len(list(run))}|{number}" for number, run in itertools.groupby(numbers))
         world, found = re.subn(rf'(name="{room}"[^>]*>\s*<map tileset="7">)[^<]*', rf"\g<1>{runs}", world)
         if found != 1:
-            raise ValueError(f"{WORLD.name} should have one room {room} of tileset 7")
+            raise SourceError(Place(WORLD), f"there should be one room {room} of tileset 7")
     write_text(WORLD, world)
 
 

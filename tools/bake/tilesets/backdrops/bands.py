@@ -40,11 +40,6 @@ def leaves(level: float, ramp: str, steps: tuple[int, int], seed: int = 1) -> Pi
     return clump(bushes, (8, level + 6), (6, 5.5), steps, 3, seed).recoloured({"leaf": ramp})
 
 
-def turned(picture: Picture, quarters: int) -> Picture:
-    """Turned anticlockwise."""
-    return picture.transformed(lambda array: np.rot90(array, quarters))
-
-
 def shade_sides(scene: Scene, colour: str, row: int, reach: int) -> None:
     """Shade that reaches so many tiles in from either side, and runs out in level fingers."""
     fingers = flat()

@@ -12,6 +12,7 @@ _FRONDS = ((-48, 0.6, 2), (58, 0.7, 1), (-20, 0.85, 3), (30, 0.9, 2), (4, 0.98, 
 
 
 def broadleaf() -> Picture:
+    """A mass of large leaves, 5 x 3 tiles."""
     crown = flat(None, 5, 3)
     lobes = (((40, 29), (25, 13), (0, 2)), ((19, 24), (14, 11), (0, 3)), ((61, 25), (14, 11), (0, 2)),
              ((39, 16), (21, 11), (1, 4)))
@@ -21,6 +22,7 @@ def broadleaf() -> Picture:
 
 
 def palm() -> Picture:
+    """A palm's fronds and coconuts, 5 x 3 tiles."""
     crown = flat(None, 5, 3).path("M37 22h6l1 26h-8Z", "wood2")
     for turn, size, step in _FRONDS:
         for side in (1, -1):

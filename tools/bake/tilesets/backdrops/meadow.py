@@ -45,6 +45,7 @@ def _lay_path(scene: Scene, row: int, left: int, left_course: str, right: int, r
 
 
 def lay(scene: Scene) -> None:
+    """Paints the ground, from FIRST_ROW to the foot of the scene."""
     scene.band(flat(LIT), range(FIRST_ROW, FIRST_ROW + len(_PATH)))
     for row, (reach, edges) in enumerate(zip(_SHADE_REACH, _PATH), FIRST_ROW):
         shade_sides(scene, SHADE, row, reach)

@@ -23,9 +23,9 @@ class Scene:
             for column in columns:
                 self.picture.blit(piece, column * TILE, row * TILE)
 
-    def band(self, piece: Picture, rows: int | Iterable[int], start: int = 0) -> None:
+    def band(self, piece: Picture, rows: int | Iterable[int]) -> None:
         """Repeats a piece from side to side."""
-        self.put(piece, range(-start, COLUMNS, piece.width // TILE), rows)
+        self.put(piece, range(0, COLUMNS, piece.width // TILE), rows)
 
     def strew(self, piece: Picture, over: Picture, share: float) -> None:
         """Lays a tile on a share of the tiles that look like `over`, but not on the rim, which a big screen repeats."""

@@ -2,8 +2,6 @@
 
 from collections.abc import Iterable
 
-import numpy as np
-
 from ...masks import pixel_centres, shift
 from ...picture import Picture
 from ..sheet import TILE, flat
@@ -50,11 +48,12 @@ def _trunk(length: int = TILE) -> Picture:
     x, y = pixel_centres(TILE, TILE)
     half_width = 4 + (y % 8 < 3)
     trunk = flat().paint(abs(x - 8) < half_width, "wood4").fill(10, 0, 2, TILE, "wood3").fill(4, 0, 2, TILE, "wood5")
-    trunk.step[np.s_[7::8]] -= 2
+    trunk.step[7::8] -= 2
     return trunk.erase(y > length).outline()
 
 
 def paint_sky(scene: Scene, rows: int, clouds: Iterable[tuple[int, int]]) -> None:
+    """Sky down to a row, with a cloud at each column and row given."""
     scene.band(flat("blue3"), range(4))
     scene.band(haze("blue3", SKY), 4)
     scene.band(flat(SKY), range(5, rows))

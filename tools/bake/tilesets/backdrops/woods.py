@@ -8,7 +8,7 @@ from ..foliage import clump
 from ..sheet import TILE, flat
 from ..sources import on, prop
 from . import meadow
-from .bands import below, leaves, turned
+from .bands import below, leaves
 from .scene import Scene
 
 MIST, LIGHT = "mist5", "sand5"
@@ -57,7 +57,7 @@ def _vine() -> Picture:
 def _paint_distance(scene: Scene) -> None:
     scene.band(flat("mist3"), range(5))
     scene.band(flat(MIST), range(5, _BUSH_ROW + 1))
-    scene.band(turned(leaves(1, "mist", (4, 4)).blit(leaves(8, "mist", (3, 3), 2)), 2), 5)
+    scene.band(leaves(1, "mist", (4, 4)).blit(leaves(8, "mist", (3, 3), 2)).turned(2), 5)
     _paint_dome(scene, "mist6", 15, 22, 6)
     _paint_dome(scene, LIGHT, 17, 20, 7)
     sapling = _trunk(1.6, 1, MIST, MIST).cropped(0, 0, TILE, TILE)
