@@ -46,6 +46,13 @@ def look_up(table: Mapping[str, Value], name: str, kind: str) -> Value:
     return table[name]
 
 
+def at_least(count: int, words: list[str], form: str) -> list[str]:
+    """The words of a line, which must be enough for the form that it is meant to have."""
+    if len(words) < count:
+        raise ValueError(f"expected {form}")
+    return words
+
+
 def beside(path: Path, name: str) -> Path:
     """The file that one source names by its path from there."""
     named = (path.parent / name).resolve()

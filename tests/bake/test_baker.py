@@ -58,6 +58,7 @@ class BakerTest(unittest.TestCase):
             (load_motion, "[idle 1]\n\ntail turn 4", "has no tail"),
             (load_motion, "[idle 1]\n\ninclude source", "leads back"),
             (Moves, "pose rest -\n\npose bow stoop lean=9", "no pose 'stoop'"),
+            (Moves, "pose rest -\n\npose wave rest near=0,0,paw", "no hand 'paw'"),
         ]
         for load, text, reason in cases:
             with self.subTest(reason):

@@ -14,6 +14,8 @@ numbers = itertools.count(1)
 
 
 class Keeper:
+    """Writes each mail to a file, under a header that names its recipients."""
+
     async def handle_DATA(self, server, session, envelope):
         recipients = f"Delivered-To: {', '.join(envelope.rcpt_tos)}\r\n".encode()
         pathlib.Path(folder, f"{next(numbers)}.eml").write_bytes(recipients + envelope.content)

@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from tools.source import SourceError, located, look_up, read_lines
+from tools.source import SourceError, at_least, located, look_up, read_lines
 
 from .atlas import write_atlas
 from .grids import Grid, read_grids
@@ -71,7 +71,7 @@ def bake() -> None:
     frames, strips = {}, {}
     for place, line in read_lines(FOLDER / "figures.txt"):
         with located(place):
-            name, build, *words = line.split()
+            name, build, *words = at_least(3, line.split(), "a name, a build and pieces")
             own = _frames(look_up(_BUILDS, build, "build"), words, pieces)
         frames |= {f"{name}_{frame}": picture for frame, picture in own.items()}
         strips[name] = _side_by_side(list(own.values()))
@@ -114,7 +114,7 @@ def _read_pieces() -> dict[str, Piece]:
 def _frames(build: Build, words: list[str], pieces: dict[str, Piece]) -> dict[str, Picture]:
     """One figure's pictures by frame name, from the pieces and colours of its line."""
     worn = [look_up(pieces, word, "piece") for word in words if "=" not in word]
-    legend = Colours(_DEFAULT_COLOURS | dict(word.split("=") for word in words if "=" in word)).legend(_LEGEND)
+    legend = Colours(_DEFAULT_COLOURS | dict(word.split("=", 1) for word in words if "=" in word)).legend(_LEGEND)
     frames = {}
     for facing in "snwe":
         for frame in range(FRAMES):

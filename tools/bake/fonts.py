@@ -50,6 +50,8 @@ class Font:
                 pen += self.glyphs[character].advance
             else:
                 raise ValueError(f"{self.name} has no '{character}'")
+        if not placed:
+            raise ValueError("there is no text to letter")
         line = Picture(max(x + glyph.x + glyph.picture.width for glyph, x in placed),
                        max(glyph.y + glyph.picture.height for glyph, _ in placed))
         for glyph, x in placed:

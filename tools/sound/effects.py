@@ -5,7 +5,7 @@ from dataclasses import dataclass, field, fields
 
 import numpy as np
 
-from tools.source import Place, located, look_up, read_lines
+from tools.source import Place, at_least, located, look_up, read_lines
 
 from . import audio
 from .audio import Samples
@@ -77,7 +77,7 @@ def _settings(words: list[str], record: type) -> dict[str, float]:
 
 
 def _read_line(place: Place, words: list[str], effects: list[Effect]) -> None:
-    kind, *names = [word for word in words if "=" not in word]
+    kind, *names = at_least(1, [word for word in words if "=" not in word], "'effect' or a timbre")
     if kind == "effect":
         if len(names) != 1 or any(effect.name == names[0] for effect in effects):
             raise ValueError("an effect needs one name of its own")

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from fractions import Fraction
 from pathlib import Path
 
-from tools.source import Place, SourceError, located, read_lines
+from tools.source import Place, SourceError, at_least, located, read_lines
 
 from .harmony import Chord
 from .instruments import DRUMS, Instrument
@@ -113,7 +113,7 @@ def _read_header_line(score: Score, place: Place, text: str) -> None:
     if text.startswith("M:"):
         score.bar = float(4 * _fraction(text[2:]))
     elif text.startswith("Q:"):
-        beat, count = text[2:].split("=")
+        beat, count = at_least(2, text[2:].split("="), "a tempo such as 1/4=120")
         score.tempo = float(4 * _fraction(beat) * int(count))
     elif text.startswith("P:"):
         score.form = text[2:].strip()

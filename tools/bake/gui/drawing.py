@@ -4,7 +4,7 @@ import re
 from collections.abc import Mapping
 from pathlib import Path
 
-from tools.source import located, look_up
+from tools.source import at_least, located, look_up
 
 from ..fonts import standard_font, title_font
 from ..palette import STEPS, colour, ramp_index
@@ -52,7 +52,7 @@ class GuiDrawing(Drawing):
         with located(group.place):
             for attribute, soften in (("data-blur", blurred), ("data-glow", glowing)):
                 if attribute in group.attributes:
-                    paint, sigma = group.attributes[attribute].split()
+                    paint, sigma = at_least(2, group.attributes[attribute].split(), "a colour and a radius")
                     picture = soften(picture, paint, float(sigma))
         return picture.trimmed()[0] if "data-trim" in group.attributes else picture
 

@@ -4,18 +4,16 @@ Turning a finished picture would break its pixels up. So each part is drawn afre
 attachment is turned back by the same angle: only between two keys is anything seen askew.
 """
 
-import functools
 from typing import NamedTuple
 
 import numpy as np
 
 from tools.source import look_up
 
-from ..grids import Grid, read_grids
 from ..masks import Mask, pixel_centres
 from ..picture import Picture
-from .moves import Pose
-from .person import FOLDER, Build, Costume
+from .moves import Pose, hand_grid
+from .person import Build, Costume
 from .rig import PALM, Joint, hip_height, turned
 
 CENTRE = 56  # Of the canvas, where the part's joint lies.
@@ -106,12 +104,7 @@ def _stamp_hand(picture: Picture, view: View, build: Build, costume: Costume) ->
     backwards = view.angle < _BACKWARDS
     eighths = round((-view.angle if backwards else view.angle) / 45) - 2  # Clockwise from pointing left.
     name = view.hand + ("_slant" if eighths % 2 else "")
-    hand = look_up(_hands(), name, "hand").picture(costume.colours.legend(_HAND_LEGEND)).turned(-(eighths // 2))
+    hand = hand_grid(name).picture(costume.colours.legend(_HAND_LEGEND)).turned(-(eighths // 2))
     x, y = turned(0, build.forearm + PALM, view.angle)
     corner = round(CENTRE + x - hand.width / 2), round(CENTRE + y - hand.height / 2)
     picture.blit(hand.flipped() if backwards else hand, *corner)
-
-
-@functools.cache
-def _hands() -> dict[str, Grid]:
-    return read_grids(FOLDER / "hands.txt")

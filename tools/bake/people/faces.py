@@ -2,7 +2,7 @@
 
 import functools
 
-from tools.source import SourceError, look_up, read_lines
+from tools.source import at_least, located, look_up, read_lines
 
 from ..grids import Grid, read_grids
 from ..picture import Picture
@@ -68,8 +68,7 @@ def _features() -> dict[str, Grid]:
 def _expressions() -> dict[str, list[str]]:
     table = {}
     for place, line in read_lines(FOLDER / "expressions.txt"):
-        name, *features = line.split()
-        if len(features) < 3:
-            raise SourceError(place, "an expression needs eyes, brows and a mouth")
+        with located(place):
+            name, *features = at_least(4, line.split(), "a name, eyes, brows and a mouth")
         table[name] = features
     return table

@@ -2,11 +2,15 @@
 
 from __future__ import annotations
 
+import functools
 from dataclasses import dataclass, fields, replace
 from pathlib import Path
 from typing import NamedTuple
 
-from tools.source import Place, located, look_up, read_lines
+from tools.source import Place, at_least, located, look_up, read_lines
+
+from ..grids import Grid, read_grids
+from .person import FOLDER
 
 
 class Arm(NamedTuple):
@@ -53,6 +57,8 @@ class Pose:
             if name not in (field.name for field in fields(self)):
                 raise ValueError(f"there is no setting '{name}'")
             changes[name] = _parse_like(getattr(Pose, name), text)
+            if isinstance(changes[name], Arm):
+                hand_grid(changes[name].hand)  # Only here can an unknown one be blamed on its line.
         return replace(self, **changes)
 
 
@@ -75,10 +81,10 @@ class Moves:
             words = line.split()
             with located(place):
                 if words[0] == "pose":
-                    _, name, base, *settings = words
+                    _, name, base, *settings = at_least(3, words, "pose NAME BASE")
                     self._poses[name] = (Pose() if base == "-" else self.pose(base)).amended(settings)
                 elif words[0] == "move":
-                    _, name = words
+                    name = at_least(2, words, "move NAME")[1]
                     keys = self._moves[name] = []
                 elif keys is None:
                     raise ValueError("a key belongs under a move")
@@ -96,7 +102,7 @@ class Moves:
         moments: list[Moment] = []
         for place, words in look_up(self._moves, name, "move"):
             with located(place):
-                time, base, *rest = words
+                time, base, *rest = at_least(2, words, "a time and a pose")
                 settings = [word for word in rest if not word.startswith("!")]
                 events = tuple(word[1:] for word in rest if word.startswith("!"))
                 pose = look_up(self._poses | own_poses, base, "pose").amended(settings)
@@ -106,6 +112,16 @@ class Moves:
         if not moments:
             raise ValueError(f"the move '{name}' has no keys")
         return moments
+
+
+def hand_grid(name: str) -> Grid:
+    """One of the typed hands of hands.txt."""
+    return look_up(_hands(), name, "hand")
+
+
+@functools.cache
+def _hands() -> dict[str, Grid]:
+    return read_grids(FOLDER / "hands.txt")
 
 
 def _parse_like(example: object, text: str) -> object:

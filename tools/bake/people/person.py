@@ -70,15 +70,19 @@ class Person:
 
     def _costume(self, group: Element) -> Costume:
         """Later pieces replace earlier ones: everyone's, the person's own, the garments', and the costume's own."""
-        pieces = _pieces(_wardrobe(), _wardrobe().groups["everyone"])
-        pieces |= {name: Piece(self._drawing, part) for name, part in self._drawing.groups.items()
-                   if "data-wears" not in part.attributes}
         with located(group.place):
-            for garment in group.attributes["data-wears"].split():
-                pieces |= _pieces(_wardrobe(), look_up(_wardrobe().groups, garment, "garment"))
+            pieces = _garment("everyone")
+            pieces |= {name: Piece(self._drawing, part) for name, part in self._drawing.groups.items()
+                       if "data-wears" not in part.attributes}
+            for name in group.attributes["data-wears"].split():
+                pieces |= _garment(name)
             colours = Colours(self.colours.roles | group.pairs("data-colours"))
         pieces |= _pieces(self._drawing, group)
         return Costume([group.attributes["id"], *group.attributes.get("data-also", "").split()], colours, pieces)
+
+
+def _garment(name: str) -> dict[str, Piece]:
+    return _pieces(_wardrobe(), look_up(_wardrobe().groups, name, "garment"))
 
 
 def _pieces(drawing: Drawing, group: Element) -> dict[str, Piece]:

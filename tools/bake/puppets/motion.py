@@ -118,8 +118,8 @@ class Section:
 def animate(puppet: Puppet, path: Path) -> None:
     """Gives a puppet the animations of its file.
 
-    A target that matches nothing is an error, except in an included file. A section whose name begins with an
-    underscore only serves others as their `from`.
+    A target or an attachment that the puppet lacks is an error, except in an included file. A section whose name
+    begins with an underscore only serves others as their `from`.
     """
     sections = {ALWAYS: Section(1)}
     _read(path, sections)
@@ -128,18 +128,29 @@ def animate(puppet: Puppet, path: Path) -> None:
         if not name.startswith("_"):
             animation = Animation(section.duration, events=section.events)
             for track in always.tracks + section.tracks:
-                if not _apply(track, puppet, animation) and track.place.path == path:
-                    raise SourceError(track.place, f"{puppet.name} has no {','.join(track.patterns)}")
+                targets = _apply(track, puppet, animation)
+                if track.place.path == path:
+                    _require_known(track, targets, puppet)
             puppet.animations[name] = animation
 
 
-def _apply(track: Track, puppet: Puppet, animation: Animation) -> bool:
-    """Keys the track's targets, and tells whether there were any."""
+def _apply(track: Track, puppet: Puppet, animation: Animation) -> list[str]:
+    """Keys the track's targets, and answers with them."""
     names, timelines = (puppet.bones, animation.bones) if track.channel.of_bone else (puppet.slots, animation.slots)
     targets = [name for name in names if any(fnmatchcase(name, pattern) for pattern in track.patterns)]
     for target in targets:
         timelines.setdefault(target, {})[track.channel.baked_name] = track.curve.keys(animation.duration)
-    return bool(targets)
+    return targets
+
+
+def _require_known(track: Track, targets: list[str], puppet: Puppet) -> None:
+    if not targets:
+        raise SourceError(track.place, f"{puppet.name} has no {','.join(track.patterns)}")
+    if track.channel is CHANNELS["show"]:
+        drawn = {name for skin in puppet.skins.values() for slot, name in skin if slot in targets}
+        for (name,) in (key.values for key in track.curve.keys(0)):
+            if name and name not in drawn:
+                raise SourceError(track.place, f"there is no attachment '{name}'")
 
 
 def _read(path: Path, sections: dict[str, Section], includers: tuple[Path, ...] = ()) -> None:

@@ -13,8 +13,11 @@ def read_puppet(path: Path) -> Puppet:
     drawing = Drawing(path)
     puppet = Puppet(path.stem)
     _add_rig(puppet, drawing)
-    for skin in drawing.root.attributes.get("data-skins", DEFAULT_SKIN).split():
-        _add_skin(puppet, drawing, skin, drawing.root.pairs(f"data-swap-{skin}"))
+    for skin in drawing.root.attributes.get("data-skins", "").split() or [DEFAULT_SKIN]:
+        swaps = drawing.root.pairs(f"data-swap-{skin}")
+        if any(old == new for old, new in swaps.items()):
+            raise drawing.root.error(f"'data-swap-{skin}' needs words such as leaf=gold or red3=plum2")
+        _add_skin(puppet, drawing, skin, swaps)
     return puppet
 
 
