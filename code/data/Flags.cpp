@@ -71,7 +71,9 @@ FlagTable& FlagTable::table(std::string_view key) {
     return std::holds_alternative<FlagTable>(value) ? std::get<FlagTable>(value) : value.emplace<FlagTable>();
 }
 
-bool FlagTable::operator==(const FlagTable& other) const = default;
+bool FlagTable::operator==(const FlagTable& other) const {
+    return entries_ == other.entries_;
+}
 
 bool FlagValue::isSet() const {
     return std::visit(Overloaded{
@@ -132,7 +134,9 @@ bool FlagValue::holds(const FlagValue& entry) const {
     return std::ranges::find(list(), entry) != list().end();
 }
 
-bool FlagValue::operator==(const FlagValue& other) const = default;
+bool FlagValue::operator==(const FlagValue& other) const {
+    return value_ == other.value_;
+}
 
 void to_json(nlohmann::json& json, const FlagValue& value) {
     json = std::visit(Overloaded{

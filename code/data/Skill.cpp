@@ -37,7 +37,7 @@ std::string Skill::fullname() const {
 
 Effect Skill::execute(Stats& user, Stats& target, bool reaction, int numTargets, bool simulate, Arena* arena) const {
     Log::debug("{} uses {} on {}", user.name(), name, target.name());
-    const Effect effect = Casting(*this, user, target, reaction, numTargets, simulate).outcome();
+    Effect effect = Casting(*this, user, target, reaction, numTargets, simulate).outcome();
     if (simulate) {
         return effect;
     }

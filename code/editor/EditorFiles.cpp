@@ -52,7 +52,7 @@ void EditorFiles::offer(std::string_view folder, std::string name, std::string b
            });
 }
 
-void EditorFiles::offer(std::string_view folder, std::string name, const XmlElement& document,
+void EditorFiles::offer(std::string_view folder, const std::string& name, const XmlElement& document,
                         std::function<void()> onWritten) {
     try {
         std::string text = writeXml(document);

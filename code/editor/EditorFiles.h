@@ -24,7 +24,7 @@ public:
     static void offer(std::string_view folder, std::string name, std::string bytes,
                       std::function<void()> onWritten = {});
     /// Refuses a document that the game could not read back.
-    static void offer(std::string_view folder, std::string name, const XmlElement& document,
+    static void offer(std::string_view folder, const std::string& name, const XmlElement& document,
                       std::function<void()> onWritten = {});
 
     /// Hands over the bytes of the XML file that the user chooses.

@@ -1,5 +1,7 @@
 #include "code/editor/Tappable.h"
 
+#include <ranges>
+
 namespace nl {
 
 void Tappable::tap(const Touch& /*touch*/) {
@@ -13,8 +15,8 @@ Node* nodeAt(Node& root, Point point) {
         return nullptr;
     }
     if (const Container* container = root.asContainer()) {
-        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
-            if (Node* found = nodeAt(**child, point)) {
+        for (const auto& child : std::views::reverse(container->children())) {
+            if (Node* found = nodeAt(*child, point)) {
                 return found;
             }
         }

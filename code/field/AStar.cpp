@@ -25,7 +25,7 @@ public:
 
     std::optional<Tile>& operator[](Tile tile) {
         const Tile within = tile - first_;
-        return cameFrom_[static_cast<size_t>(within.y * size_.x + within.x)];
+        return cameFrom_[within.y * size_.x + within.x];
     }
 
 private:

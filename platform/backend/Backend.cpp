@@ -59,7 +59,7 @@ public:
         });
     }
 
-    void load(EntityKey key, LoadHandler done) {
+    void load(const EntityKey& key, LoadHandler done) {
         // No other device can write a guest's entities, so this one knows all that there is.
         const bool onlyDevice = player_.isGuest() || !replicator_;
         const auto finish = [this, key, onlyDevice, ticket = loads_.issue(std::move(done))](bool fresh) {

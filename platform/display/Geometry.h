@@ -37,7 +37,7 @@ struct Rect {
     constexpr double bottom() const { return y + height; }
     constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
     /// Also when a side is not a number.
-    constexpr bool empty() const { return !(width > 0) || !(height > 0); }
+    constexpr bool empty() const { return !(width > 0 && height > 0); }
     constexpr bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
 
     /// The smallest rectangle that holds both; an empty one counts for nothing.

@@ -41,7 +41,7 @@ int readWithin(const XmlElement& xml, std::string_view key, int low, int high) {
 
 Room::Room(Area* area, int x, int y, int width, int height, int tileset)
     : id(Misc::newID()), area(area), x(x), y(y), width(width), height(height), tileset(tileset) {
-    map.resize(static_cast<std::size_t>(size().x * size().y));
+    map.resize(size().x * size().y);
 }
 
 Room::~Room() {

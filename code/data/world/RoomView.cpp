@@ -53,7 +53,7 @@ void RoomView::showTile(Tile at, int tile) {
     if (!tileset_ || within.x < 0 || within.x >= whole.x || within.y < 0 || within.y >= whole.y) {
         return;
     }
-    Spot& spot = spots_[static_cast<std::size_t>(within.y * whole.x + within.x)];
+    Spot& spot = spots_[within.y * whole.x + within.x];
     for (const auto& old : {spot.tile, spot.water}) {
         if (old) {
             old->removeFromParent();

@@ -179,7 +179,7 @@ Tileset nexus() {
     };
 }
 
-Tileset interior() {
+Tileset interior() { // NOLINT(readability-function-size): one row of the table
     return {
         .name = "Interior",
         .allTiles = tiles({{0, 6}, {100, 110}, {120, 124}, {140, 148}, {160, 168}}),
@@ -389,7 +389,7 @@ Tileset sorrowSanctuary() {
     };
 }
 
-Tileset neglectedTemple() {
+Tileset neglectedTemple() { // NOLINT(readability-function-size): one row of the table
     return {
         .name = "Neglected Temple",
         .exterior = true,

@@ -91,7 +91,7 @@ void SaveSlot::drawSave(const SaveDocument& save) {
 }
 
 void SaveSlot::drawParty(const SaveDocument& save) {
-    Point at{16, (HEIGHT() - NPC::SPRITE_H) / 2 + 18.0};
+    Point at{16, std::trunc((HEIGHT() - NPC::SPRITE_H) / 2.0) + 18};
     for (const std::string& id : save.party) {
         make<NPC>(id, save.partyStats.at(id).variation)->moveTo(at);
         at.x += FIGURE_SPACING;

@@ -121,7 +121,7 @@ void ChatPopup::drawTile(const std::string& first, const std::string& second, in
     };
     const double middle = area.centre().x;
     if (first == second) {
-        stand(first, middle - Screen::TILESIZE / 2, Facing::S);
+        stand(first, middle - Screen::TILESIZE / 2.0, Facing::S);
     } else {
         stand(first, middle - Screen::TILESIZE, Facing::E);
         stand(second, middle, Facing::W);

@@ -84,12 +84,11 @@ bool Reader::stepBattle() {
 }
 
 void Reader::readLine(const Conversation& conversation) {
-    if (conversation.zDown && Director::touching) {
-        // A finger that lifted during a fade counts as held until the next one lifts.
-        driver_.tap(emptySpot());
-    } else if (conversation.waiting || conversation.zDown) {
+    // A finger that lifted during a fade counts as held until the next one lifts.
+    const bool fingerStuck = conversation.zDown && Director::touching;
+    if (!fingerStuck && (conversation.waiting || conversation.zDown)) {
         driver_.wait();
-    } else if (conversation.isTyping()) {
+    } else if (fingerStuck || conversation.isTyping()) {
         driver_.tap(emptySpot());
     } else {
         ++linesRead_;
