@@ -42,7 +42,8 @@ Path EditorFiles::locate(std::string_view folder, const std::string& name) {
     return (loaded.empty() ? Director::assets->root() / folder : loaded.parent_path()) / name;
 }
 
-void EditorFiles::offer(std::string_view folder, std::string name, std::string bytes, std::function<void()> onWritten) {
+void EditorFiles::offer(std::string_view folder, const std::string& name, std::string bytes,
+                        std::function<void()> onWritten) {
     choose({.purpose = Purpose::Save, .folder = absolute(locate(folder, name).parent_path()), .name = name},
            [bytes = std::move(bytes), onWritten = std::move(onWritten)](const Path& file) {
                writeFile(file, bytes);

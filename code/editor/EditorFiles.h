@@ -21,7 +21,7 @@ public:
     static std::filesystem::path locate(std::string_view folder, const std::string& name);
 
     /// Proposes a name in the save dialog, and writes the file whole or not at all.
-    static void offer(std::string_view folder, std::string name, std::string bytes,
+    static void offer(std::string_view folder, const std::string& name, std::string bytes,
                       std::function<void()> onWritten = {});
     /// Refuses a document that the game could not read back.
     static void offer(std::string_view folder, const std::string& name, const XmlElement& document,
