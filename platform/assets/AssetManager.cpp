@@ -50,9 +50,7 @@ void AssetManager::enqueue(const fs::path& folder) {
     } catch (const fs::filesystem_error& error) {
         throw FileError(root_ / folder, error.code().message());
     }
-    // A skeleton needs its atlas, so skeletons come last.
     std::ranges::sort(files);
-    std::ranges::stable_partition(files, [](const fs::path& file) { return file.extension() != ".json"; });
     queue_.insert(queue_.end(), files.begin(), files.end());
     queued_ += files.size();
 }
@@ -61,7 +59,18 @@ double AssetManager::loadFor(int milliseconds) {
     for (const auto end = Clock::now() + milliseconds; loading() && Clock::now() < end; queue_.pop_front()) {
         blaming(queue_.front(), [&] { load(queue_.front()); });
     }
-    return loading() ? 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_) : 1;
+    if (loading()) {
+        return 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_);
+    }
+    finishChecks();
+    return 1;
+}
+
+void AssetManager::finishChecks() {
+    // Unwinding waits for the checks still running, whose text they own.
+    for (auto& [file, check] : std::exchange(checks_, {})) {
+        blaming(file, [&check] { check.get(); });
+    }
 }
 
 void AssetManager::load(const fs::path& file) {
@@ -74,17 +83,21 @@ void AssetManager::load(const fs::path& file) {
         const XmlElement description = parseXml(readFile(file));
         fonts_[description.attribute("name")] = BitmapFont(description, loadSheet(file, description));
     } else if (kind == ".json") {
-        skeletons_[file.stem()] =
-            std::make_shared<SkeletonData>(SkeletonData::fromJson(readFile(file), atlases_[file.stem()]));
+        loadPuppet(file);
     }
+}
+
+void AssetManager::loadPuppet(const fs::path& file) {
+    Puppet& puppet = puppets_[file.stem()] = {file, readFile(file)};
+    checks_.emplace_back(file,
+                         std::async(std::launch::async, [json = puppet.json] { SkeletonData::checkSyntax(json); }));
 }
 
 void AssetManager::loadXml(const fs::path& file) {
     std::string text = readFile(file);
-    const XmlElement root = parseXml(text);
     files_[file.stem()] = file;
-    if (root.name == "TextureAtlas") {
-        atlases_[file.stem()] = Atlas(root, loadSheet(file, root));
+    if (const auto atlas = parseXmlIfRoot(text, "TextureAtlas")) {
+        atlases_[file.stem()] = Atlas(*atlas, loadSheet(file, *atlas));
     } else {
         documents_[file.stem()] = std::move(text);
     }
@@ -143,8 +156,23 @@ const BitmapFont& AssetManager::font(std::string_view name) {
 }
 
 std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name) {
-    const auto* found = lookUp(skeletons_, "puppet", name);
-    return found != nullptr ? *found : placeholderSkeleton();
+    Puppet* puppet = lookUp(puppets_, "puppet", name);
+    if (puppet == nullptr) {
+        return placeholderSkeleton();
+    }
+    if (!puppet->data) {
+        try {
+            const auto atlas = atlases_.find(name);
+            puppet->data = std::make_shared<SkeletonData>(
+                SkeletonData::fromJson(puppet->json, atlas != atlases_.end() ? atlas->second : Atlas()));
+        } catch (const std::exception& error) {
+            Log::warn("{}: {}", puppet->file.string(), error.what());
+            missing_.insert(fmt::format("puppet \"{}\"", name));
+            puppet->data = placeholderSkeleton();
+        }
+        puppet->json = std::string();
+    }
+    return puppet->data;
 }
 
 std::shared_ptr<const SkeletonData> AssetManager::placeholderSkeleton() const {
@@ -161,7 +189,7 @@ const Sound* AssetManager::sound(std::string_view name) {
 }
 
 template <class Asset>
-const Asset* AssetManager::lookUp(const Table<Asset>& table, std::string_view kind, std::string_view name) {
+Asset* AssetManager::lookUp(Table<Asset>& table, std::string_view kind, std::string_view name) {
     const auto found = table.find(name);
     if (found == table.end()) {
         noteMissing(kind, name);

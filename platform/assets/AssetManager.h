@@ -8,6 +8,7 @@
 #include "platform/xml/Xml.h"
 
 #include <deque>
+#include <future>
 #include <set>
 
 namespace nl {
@@ -57,13 +58,24 @@ private:
     template <class Asset>
     using Table = std::map<std::string, Asset, std::less<>>;
 
+    /// Reading every puppet's bones would take a good part of the start, so each is only checked as it loads, beside
+    /// the loading of the rest, and read when it is first asked for.
+    struct Puppet {
+        std::filesystem::path file;
+        std::string json;
+        std::shared_ptr<const SkeletonData> data;
+    };
+
     void load(const std::filesystem::path& file);
+    void loadPuppet(const std::filesystem::path& file);
+    /// Throws the first fault that a check found, blaming its file.
+    void finishChecks();
     void loadXml(const std::filesystem::path& file);
     Picture loadSheet(const std::filesystem::path& descriptionFile, const XmlElement& description);
     std::shared_ptr<const SkeletonData> placeholderSkeleton() const;
 
     template <class Asset>
-    const Asset* lookUp(const Table<Asset>& table, std::string_view kind, std::string_view name);
+    Asset* lookUp(Table<Asset>& table, std::string_view kind, std::string_view name);
     void noteMissing(std::string_view kind, std::string_view name);
 
     std::filesystem::path root_;
@@ -77,7 +89,8 @@ private:
     Table<Atlas> atlases_;
     Table<Frames> sequences_;
     Table<BitmapFont> fonts_;
-    Table<std::shared_ptr<const SkeletonData>> skeletons_;
+    Table<Puppet> puppets_;
+    std::vector<std::pair<std::filesystem::path, std::future<void>>> checks_;
     Table<Sound> sounds_;
     std::set<std::string> missing_;
 };

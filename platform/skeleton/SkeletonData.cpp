@@ -127,6 +127,26 @@ SkeletonData::Skin readSkin(const Json& json, const SkeletonData& data, const At
     return skin;
 }
 
+/// Takes in every value and keeps none; only a fault in the syntax stops it.
+struct SyntaxCheck : nlohmann::json_sax<Json> {
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*elements*/) override { return true; }
+    bool key(string_t& /*value*/) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t /*elements*/) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        throw std::runtime_error(error.what());
+    }
+};
+
 Animation readAnimation(const Json& json, const SkeletonData& data) {
     Animation animation{.duration = std::max(numberOf(json.at("duration")), 0.0)};
     for (const auto& [name, timelines] : optionalMember(json, "bones").items()) {
@@ -165,6 +185,11 @@ SkeletonData SkeletonData::fromJson(std::string_view json, const Atlas& atlas) {
         data.animations[name] = readAnimation(animation, data);
     }
     return data;
+}
+
+void SkeletonData::checkSyntax(std::string_view json) {
+    SyntaxCheck check;
+    Json::sax_parse(json, &check);
 }
 
 std::optional<std::size_t> SkeletonData::findBone(std::string_view name) const {

@@ -71,6 +71,9 @@ struct SkeletonData {
 
     /// Throws a std::exception with the reason when the description is malformed or the atlas lacks a picture.
     static SkeletonData fromJson(std::string_view json, const Atlas& atlas);
+    /// Checks only that the description is JSON, in well under half the time that reading it takes. Throws a
+    /// std::exception with the reason.
+    static void checkSyntax(std::string_view json);
 
     std::optional<std::size_t> findBone(std::string_view name) const;
     std::optional<std::size_t> findSlot(std::string_view name) const;

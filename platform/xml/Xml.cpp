@@ -27,39 +27,49 @@ bool startsName(char c) {
     return letter || beyondAscii || isDigit(c) || c == '_';
 }
 
-/// The length of the comment, CDATA section or quoted value that `rest` begins with; 0 when it begins with none.
-size_t literalLength(std::string_view rest, bool inTag) {
-    const auto through = [rest](std::string_view closer) {
-        const size_t end = rest.find(closer, 1);
-        return end == std::string_view::npos ? rest.size() : end + closer.size();
+/// Where the markup that begins at `at` ends: past the closer of a comment or CDATA section, or else past the tag's
+/// own '>', whatever its quoted values hold.
+size_t endOfMarkup(std::string_view document, size_t at) {
+    const auto through = [&](std::string_view closer) {
+        const size_t end = document.find(closer, at + 1);
+        return end == std::string_view::npos ? document.size() : end + closer.size();
     };
-    if (inTag) {
-        return rest.front() == '"' || rest.front() == '\'' ? through(rest.substr(0, 1)) : 0;
-    }
-    if (rest.starts_with("<!--")) {
+    const std::string_view markup = document.substr(at);
+    if (markup.starts_with("<!--")) {
         return through("-->");
     }
-    return rest.starts_with("<![CDATA[") ? through("]]>") : 0;
+    if (markup.starts_with("<![CDATA[")) {
+        return through("]]>");
+    }
+    for (size_t end = document.find_first_of("\"'>", at); end != std::string_view::npos;
+         end = document.find_first_of("\"'>", end)) {
+        if (document[end] == '>') {
+            return end + 1;
+        }
+        const size_t quote = document.find(document[end], end + 1);
+        if (quote == std::string_view::npos) {
+            break;
+        }
+        end = quote + 1;
+    }
+    return document.size();
 }
 
+/// Copies the text between tags in whole runs, since the guard matters only at the start of a tag's name.
 std::string guardDigitNames(std::string_view document) {
     std::string guarded;
     guarded.reserve(document.size());
-    bool inTag = false;
-    while (!document.empty()) {
-        if (const size_t length = literalLength(document, inTag); length > 0) {
-            guarded += document.substr(0, length);
-            document.remove_prefix(length);
-            continue;
-        }
-        const char c = document.front();
-        if (inTag && isDigit(c) && (guarded.ends_with('<') || guarded.ends_with("</"))) {
+    size_t copied = 0;
+    for (size_t at = document.find('<'); at != std::string_view::npos;
+         at = document.find('<', endOfMarkup(document, at))) {
+        const size_t name = at + (document.substr(at).starts_with("</") ? 2 : 1);
+        if (name < document.size() && isDigit(document[name])) {
+            guarded += document.substr(copied, name - copied);
             guarded += DIGIT_GUARD;
+            copied = name;
         }
-        guarded += c;
-        inTag = c == '<' || (inTag && c != '>');
-        document.remove_prefix(1);
     }
+    guarded += document.substr(copied);
     return guarded;
 }
 
@@ -68,12 +78,45 @@ int lineAt(std::string_view document, std::ptrdiff_t offset) {
     return 1 + static_cast<int>(std::ranges::count(before, '\n'));
 }
 
+std::string_view nameOf(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    return name.starts_with(DIGIT_GUARD) ? name.substr(1) : name;
+}
+
+void load(pugi::xml_document& tree, std::string_view guarded) {
+    const pugi::xml_parse_result result =
+        tree.load_buffer(guarded.data(), guarded.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        throw XmlError(lineAt(guarded, result.offset), result.description());
+    }
+}
+
+[[noreturn]] void refuseDepth(pugi::xml_node node, std::string_view document) {
+    throw XmlError(lineAt(document, node.offset_debug()), "Elements are nested too deeply");
+}
+
+/// Refuses what `readElement` would, without building anything.
+class DepthCheck : public pugi::xml_tree_walker {
+public:
+    explicit DepthCheck(std::string_view document) : document_(document) {}
+
+    bool for_each(pugi::xml_node& node) override {
+        // The root element is at depth 0 here and 1 for `readElement`.
+        if (node.type() == pugi::node_element && depth() + 1 > MAX_XML_DEPTH) {
+            refuseDepth(node, document_);
+        }
+        return true;
+    }
+
+private:
+    std::string_view document_;
+};
+
 XmlElement readElement(pugi::xml_node node, std::string_view document, int depth) {
     if (depth > MAX_XML_DEPTH) {
-        throw XmlError(lineAt(document, node.offset_debug()), "Elements are nested too deeply");
+        refuseDepth(node, document);
     }
-    const std::string_view name = node.name();
-    XmlElement element{std::string(name.starts_with(DIGIT_GUARD) ? name.substr(1) : name)};
+    XmlElement element{std::string(nameOf(node))};
     for (const pugi::xml_attribute attribute : node.attributes()) {
         element.attributes.emplace_back(attribute.name(), attribute.value());
     }
@@ -194,12 +237,21 @@ XmlError::XmlError(int line, const std::string& reason)
 XmlElement parseXml(std::string_view document) {
     const std::string guarded = guardDigitNames(document);
     pugi::xml_document tree;
-    const pugi::xml_parse_result result =
-        tree.load_buffer(guarded.data(), guarded.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        throw XmlError(lineAt(guarded, result.offset), result.description());
-    }
+    load(tree, guarded);
     return readElement(tree.document_element(), guarded, 1);
+}
+
+std::optional<XmlElement> parseXmlIfRoot(std::string_view document, std::string_view rootName) {
+    const std::string guarded = guardDigitNames(document);
+    pugi::xml_document tree;
+    load(tree, guarded);
+    const pugi::xml_node root = tree.document_element();
+    if (nameOf(root) == rootName) {
+        return readElement(root, guarded, 1);
+    }
+    DepthCheck check(guarded);
+    tree.traverse(check);
+    return std::nullopt;
 }
 
 std::string writeXml(const XmlElement& root) {

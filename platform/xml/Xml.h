@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,10 @@ inline constexpr int MAX_XML_DEPTH = 1000;
 
 /// Reads a UTF-8 document and answers its root. Element names may begin with a digit. Throws XmlError.
 XmlElement parseXml(std::string_view document);
+
+/// Checks a document as `parseXml` does, but builds its tree only when the root has that name, which is far quicker
+/// for a document that is kept as text. Throws XmlError.
+std::optional<XmlElement> parseXmlIfRoot(std::string_view document, std::string_view rootName);
 
 /// Writes the root alone: no declaration, one element a line, two blanks a level, no final line feed.
 std::string writeXml(const XmlElement& root);

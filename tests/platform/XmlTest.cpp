@@ -36,18 +36,33 @@ TEST(Xml, NumbersFallBackWhenAbsentOrUnreadable) {
     EXPECT_EQ(root.integer("huge"), std::numeric_limits<int>::max());
 }
 
-TEST(Xml, BrokenDocumentsAreRefusedWithTheLine) {
-    EXPECT_THAT([] { parseXml("<a>\n<b>\n</a>"); }, ThrowsMessage<XmlError>(HasSubstr("line 3")));
-    EXPECT_THROW(parseXml(""), XmlError);
-    EXPECT_THROW(parseXml("<a b='"), XmlError);
-
-    std::string deep;
+std::string nested(int levels) {
+    std::string document;
     for (const char* tag : {"<a>", "</a>"}) {
-        for (int level = 0; level < 100'000; ++level) {
-            deep += tag;
+        for (int level = 0; level < levels; ++level) {
+            document += tag;
         }
     }
-    EXPECT_THAT([&] { parseXml(deep); }, ThrowsMessage<XmlError>(HasSubstr("nested too deeply")));
+    return document;
+}
+
+TEST(Xml, BrokenDocumentsAreRefusedWithTheLineWhetherOrNotTheirTreeIsBuilt) {
+    for (const auto& [document, complaint] : {
+             std::pair<std::string, std::string>{"<a>\n<b>\n</a>", "line 3"},
+             {"", "line 1"},
+             {"<a b='", "line 1"},
+             {nested(MAX_XML_DEPTH + 1), "nested too deeply"},
+             {nested(100'000), "nested too deeply"},
+         }) {
+        EXPECT_THAT([&] { parseXml(document); }, ThrowsMessage<XmlError>(HasSubstr(complaint))) << complaint;
+        EXPECT_THAT([&] { parseXmlIfRoot(document, "b"); }, ThrowsMessage<XmlError>(HasSubstr(complaint))) << complaint;
+    }
+    EXPECT_NO_THROW(parseXml(nested(MAX_XML_DEPTH)));
+    EXPECT_EQ(parseXmlIfRoot(nested(MAX_XML_DEPTH), "b"), std::nullopt);
+
+    const std::string numbered = "<?xml version='1.0'?><1431253932059 a='<2'><b/></1431253932059>";
+    EXPECT_EQ(parseXmlIfRoot(numbered, "1431253932059"), parseXml(numbered));
+    EXPECT_EQ(parseXmlIfRoot(numbered, "b"), std::nullopt);
 }
 
 } // namespace

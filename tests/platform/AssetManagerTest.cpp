@@ -1,0 +1,58 @@
+#include "platform/assets/AssetManager.h"
+
+#include "platform/runtime/Files.h"
+#include "platform/skeleton/SkeletonData.h"
+
+#include <gmock/gmock.h>
+
+namespace nl {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::string_view ONE_BONE = R"({"bones": [{"name": "spine"}], "slots": [], "skins": {}, "animations": {}})";
+
+class Assets : public testing::Test {
+protected:
+    TemporaryFolder root;
+    AssetManager assets{root.path()};
+
+    void load(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files) {
+        create_directories(root.path() / folder);
+        for (const auto& [name, text] : files) {
+            writeFile(root.path() / folder / name, text);
+        }
+        assets.enqueue(folder);
+        while (assets.loading()) {
+            assets.loadFor(1);
+        }
+    }
+};
+
+TEST_F(Assets, APuppetThatIsJsonLoadsAndIsReadOnceWhenFirstAskedFor) {
+    load("puppets", {{"sound.json", ONE_BONE}, {"astray.json", R"({"bones": [{"name": "a", "parent": "b"}]})"}});
+    EXPECT_TRUE(assets.missing().empty());
+
+    const auto sound = assets.skeleton("sound");
+    ASSERT_EQ(sound->bones.size(), 1);
+    EXPECT_EQ(sound->bones[0].name, "spine");
+    EXPECT_EQ(assets.skeleton("sound"), sound);
+
+    // A fault beyond the syntax is found in play, where it is logged and the puppet stands in as a placeholder.
+    const auto astray = assets.skeleton("astray");
+    EXPECT_EQ(astray->bones.at(0).name, "root");
+    EXPECT_THAT(assets.missing(), Contains(HasSubstr("astray")));
+}
+
+TEST_F(Assets, APuppetThatIsNoJsonStopsTheLoadingWithItsFile) {
+    EXPECT_THAT(
+        [this] {
+            load("puppets", {{"sound.json", ONE_BONE}, {"cut.json", R"({"bones": [)"}});
+        },
+        ThrowsMessage<FileError>(HasSubstr("cut.json")));
+}
+
+} // namespace
+} // namespace nl
