@@ -134,7 +134,8 @@ void Model::tellBattleOf(std::string_view next) {
 }
 
 void Model::emote(const Choice& face) {
-    if (row_ == nullptr || row_->faces.empty()) {
+    // A puppet without a face slot, such as a masked god's, has nothing to show a face on.
+    if (row_ == nullptr || row_->faces.empty() || !skeleton_->data().findSlot("face")) {
         return;
     }
     const std::string_view faceName =

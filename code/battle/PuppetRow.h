@@ -14,7 +14,7 @@ struct PuppetRow {
     Names skins;
     /// By pose number, from 0.
     Names poses;
-    /// By face number, from 1. Face 0 is the first as well. The masked gods have none.
+    /// By face number, from 1. Face 0 is the first as well. The masked gods have one nameless face.
     Names faces;
 
     static const std::vector<PuppetRow> ANIMATIONS;

@@ -33,7 +33,8 @@ TEST(CastPuppets, HaveEverySkinPoseAndFaceOfTheirRow) {
         for (const std::string_view pose : row.poses) {
             EXPECT_TRUE(skeleton.at("animations").contains(pose)) << row.id << ' ' << pose;
         }
-        for (const std::string_view face : row.faces) {
+        // The masked gods' one nameless face needs no face slot.
+        for (const std::string_view face : row.faces | std::views::filter([](auto face) { return !face.empty(); })) {
             EXPECT_TRUE(skins.at("default").at("face").contains("emote_" + std::string(face))) << row.id << ' ' << face;
         }
     }
