@@ -81,7 +81,8 @@ void BattleBox::showEmote(const Skill& skill, Stats& user, Container& layer, con
         return;
     }
     const Effect preview = skill.execute(user, *stats_, false, 1, true);
-    if (preview.revive || (preview.doesDamage && stats_->alive())) {
+    // A summon that needs its reaction misses in the preview, and promises nothing.
+    if (!preview.missed() && (preview.revive || (preview.doesDamage && stats_->alive()))) {
         emote_ = layer.make<PotencyEmote>(preview.damage, toScreen({}), Arena::isP(*stats_));
         if (!emote_->area().intersected(keepClear).empty()) {
             emote_->x = keepClear.right() + 1;

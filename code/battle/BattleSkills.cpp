@@ -7,6 +7,7 @@
 #include "code/utils/Colour.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nl {
@@ -145,11 +146,13 @@ void Battle::showImpact(const Effect& fx, const Stats& target) {
         return;
     }
     const bool isMember = isP(target);
+    // Only those who took up the reaction stand guard; the rest of a struck party flinches.
+    const bool guards = reactionSuccess_ && std::ranges::find(reactors_, &target, &StatsPtr::get) != reactors_.end();
     if (fx.revive) {
         play(target, "rise");
     } else if (isMember && !target.alive()) {
         play(target, "fall");
-    } else if (!fx.restorative && !(isMember && reactionSuccess_)) {
+    } else if (!fx.restorative && !(isMember && guards)) {
         play(target, "hit");
     }
 }

@@ -49,6 +49,19 @@ TEST_F(Wheel, TheFirstTapExplainsTheSecondAimsAndTheThirdTakesItBack) {
     EXPECT_THAT(Tip::queue, ElementsAre("BATTLE:corvin1"));
 }
 
+TEST_F(Wheel, ASummonThatNeedsItsReactionPromisesNothing) {
+    enterField("corvin:0");
+    fight({"PUP01"});
+    play("until-turn\n choose summon");
+    EXPECT_TRUE(emoteOn("PUP01"));
+
+    play("tap-button wait\n tap-button wait\n until-turn");
+    member("corvin").equip[Slot::MIND] = "FUNGOBLIN";
+    play("choose summon");
+    ASSERT_TRUE(battle().com->canTarget());
+    EXPECT_FALSE(emoteOn("PUP01"));
+}
+
 TEST_F(Wheel, EachTargetTypeOffersItsOwn) {
     enterField("corvin:0 deugan:0 enki:0");
     fight({"GRUUL", "FLOWL"});

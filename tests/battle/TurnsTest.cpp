@@ -71,6 +71,8 @@ TEST_F(Turns, OneReactionGuardsEveryTargetWithAHeartTotem) {
 
     const int drained = member("elwyen").maxhp - member("elwyen").hp;
     EXPECT_NEAR(drained, unguarded * 0.5 / 0.9, unguarded * 0.1);
+    EXPECT_EQ(animationOf(member("elwyen")), "guard");
+    EXPECT_EQ(animationOf(member("collie")), "hit") << "she has no Heart totem to guard with";
     EXPECT_EQ(GameData::getIntegration("elwyen", "MONSTER"), drained);
     EXPECT_GT(GameData::getIntegration("steele", "GRUUL"), 0);
     EXPECT_THAT(GameData::integration["collie"], IsEmpty());
