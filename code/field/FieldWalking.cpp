@@ -26,23 +26,24 @@ int cellsAlong(int tile, int tilesInCell) {
     return toInt(std::floor(static_cast<double>(tile) / tilesInCell));
 }
 
-/// The crossing made by reaching `tile` while facing `way`; none when that is not on the way out.
-std::optional<Crossing> crossingAt(const Room& room, Tile tile, Facing way) {
+/// The crossing made by reaching `tile`; none when it lies within the margin. The way the leader faces does not count,
+/// since a diagonal step can take it past an edge sideways.
+std::optional<Crossing> crossingAt(const Room& room, Tile tile) {
     const Tile margin = room.offset();
     const Tile last{room.TILES_X() - 1 + margin.x, room.TILES_Y() - 1 + margin.y};
     const auto into = [&room](int columns, int rows, Tile arrival) {
         return Crossing{room.area->getRoomAt(room.x + columns, room.y + rows), arrival};
     };
-    if (way == Facing::S && tile.y > last.y) {
+    if (tile.y > last.y) {
         return into(cellsAlong(tile.x, room.TILES_X()), 1, {tile.x, -margin.y});
     }
-    if (way == Facing::N && tile.y < -margin.y) {
+    if (tile.y < -margin.y) {
         return into(cellsAlong(tile.x, room.TILES_X()), -1, {tile.x, last.y});
     }
-    if (way == Facing::E && tile.x > last.x) {
+    if (tile.x > last.x) {
         return into(1, cellsAlong(tile.y, room.TILES_Y()), {-margin.x, tile.y});
     }
-    if (way == Facing::W && tile.x < -margin.x) {
+    if (tile.x < -margin.x) {
         return into(-1, cellsAlong(tile.y, room.TILES_Y()), {last.x, tile.y});
     }
     return std::nullopt;
@@ -74,7 +75,7 @@ bool Field::leadsNowhere(Tile step) {
     if (PC->isBusy() || PC->leaving || step == Tile{} || !room->walkable(target.x, target.y)) {
         return false;
     }
-    const auto crossing = crossingAt(*room, target, facingOfStep(step));
+    const auto crossing = crossingAt(*room, target);
     if (!crossing || crossing->neighbour) {
         return false;
     }
@@ -120,11 +121,11 @@ void Field::redrawFollowers(bool resetPath) {
 }
 
 bool Field::hasPassedEdge() const {
-    return crossingAt(*room, PC->coords, PC->dir).has_value();
+    return crossingAt(*room, PC->coords).has_value();
 }
 
 void Field::endStepCheck() {
-    if (const auto crossing = crossingAt(*room, PC->coords, PC->dir); crossing && crossing->neighbour) {
+    if (const auto crossing = crossingAt(*room, PC->coords); crossing && crossing->neighbour) {
         setRoom(crossing->neighbour, crossing->arrival);
     }
     if (!conv && !Director::SELF->fader) {

@@ -75,6 +75,17 @@ TEST_P(Walking, EdgesLeadToTheNeighboursWithTheFollowersOnTheTrail) {
     EXPECT_EQ(leaderTile(), (Tile{28, 2})) << "the finger must come down again after a conversation";
 }
 
+TEST_P(Walking, ADiagonalStepPastTheBottomEdgeCrossesItFacingSideways) {
+    world.room("south", {1, 2});
+    start();
+    const Tile margin = Field::room->offset();
+    Field::PC->reposition({10, 18 + margin.y});
+    Field::PC->move({1, 1}, true);
+    runUntilIn("south");
+    EXPECT_EQ(leaderTile(), (Tile{11, -margin.y}));
+    EXPECT_EQ(Field::PC->dir, Facing::E);
+}
+
 TEST_P(Walking, AnEdgeWithNoRoomBeyondItStopsTheParty) {
     start();
     play("press UP\nwait 400");
