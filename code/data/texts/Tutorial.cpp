@@ -14,20 +14,19 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
     {"DIALOGUE", 1, "Dialogue", {
         "People in Nightloom have a lot to say. {Tap} or {click} anywhere to finish a line, and again for the next. "
         "Outside battle, {X} does the same, and holding {Z} hurries everyone along.",
-        "Heard it before? The {fast-forward} button runs through a scene until you press it again.",
-        "Tips like this one pay no attention to keys. {Tap or click anywhere to close them.}"}},
+        "Heard it before? The {fast-forward} button runs through a scene until you press it again. Tips like this one "
+        "pay no attention to keys. {Tap or click anywhere to close them.}"}},
     {"MOVING", 1, "Moving", {
         "{Drag} anywhere, with a finger or the mouse, and keep holding to run that way. Drag another way to turn, and "
         "let go to stop.",
         "Or walk with the {arrow keys}, holding {Z} to run.",
-        "Walk off the edge of a place to reach the next. To open a door, face it and {tap}, or press {X}.",
-        "{Tap} or {click} to close this and set off."}},
+        "Walk off the edge of a place to reach the next. To open a door, face it and {tap}, or press {X}. {Tap} or "
+        "{click} to close this and set off."}},
     {"INTERACTING", 1, "Interacting", {
         "Stand facing someone or something, then {tap} or {click} anywhere, or press {X}. It is what you face that "
         "counts, not where you tap.",
         "That is how you talk, read signs and open chests. Try it on the furniture too. Most things have been waiting "
-        "years to be asked.",
-        "{Tap} or {click} to close this and have a go."}},
+        "years to be asked. {Tap} or {click} to close this and have a go."}},
     {"DICTIONARY", 1, "Dictionary", {
         "When somebody uses an uncommon word, a {book} hangs in the top left corner. Tap or click it, then a word, to "
         "find out what they meant. The book is bright while there is a word that you have not looked up. Nobody will "
@@ -36,8 +35,8 @@ const std::vector<Encyclopaedia::Lesson> Encyclopaedia::TUTORIAL{
         "A feeling that nobody will feel drifts loose, knots, and comes alive as a {miasmon}. It is not wicked. It is "
         "{agitated}, and it lashes out as you would if you were all elbows and no explanation.",
         "In Nightloom you do not fight a knot: you {calm} it. Show it a feeling that it recognises, and it will come "
-        "loose by itself.",
-        "Battles are played by {tap} or {click} alone, even the talking. The keyboard may have a rest."}},
+        "loose by itself. Battles are played by {tap} or {click} alone, even the talking. The keyboard may have a "
+        "rest."}},
     {"RAPPORT", 1, "Rapport", {
         "Each foe has a box at the top of the screen. Its bar is {rapport}: how well it feels understood. It starts "
         "empty, and your skills fill it.",
