@@ -147,6 +147,11 @@ TEST_F(Rooms, ThingsArePlacedCopiedTurnedAndThrownAway) {
     EXPECT_EQ(things.back()->name, "Palm Tree");
     EXPECT_EQ(things.back()->coords, (Tile{8, 8}));
     EXPECT_THAT(Editor::room->map, Each(0));
+
+    // Half a tile above the feet rounds to the tile itself.
+    click("Objects");
+    play("down 0 18 98\nmove 0 244 174\nwait 1\nup 0 244 174");
+    EXPECT_THAT(Editor::room->findAllAt<NPC>({10, 10}), SizeIs(1));
 }
 
 TEST_F(Rooms, ThePropertyBoxEditsWhatEachKindHas) {
