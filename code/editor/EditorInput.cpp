@@ -131,7 +131,7 @@ void Editor::keyDown(const KeyEvent& event) {
     if ((selector && selector->reactToKey(event)) || (dragging_ && dragging_->editorKey(event))) {
         return;
     }
-    if (event.keyCode == Key::U && room && !selector) {
+    if (event.keyCode == Key::U && room) {
         std::ranges::fill(room->map, tile);
         darea->setup();
     } else if (event.keyCode == Key::ESCAPE) {

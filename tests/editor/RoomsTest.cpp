@@ -50,7 +50,7 @@ TEST_F(Rooms, AutoTerrainChoosesEdgesCornersAndStrips) {
     EXPECT_THAT(tiles(12, 20, 20), ElementsAre(22));
 }
 
-TEST_F(Rooms, TheBrushPaintsPicksAndFillsOnlyWhileNoPopUpIsOpen) {
+TEST_F(Rooms, TheBrushPaintsAndPicksOnlyWhileNoPopUpIsOpen) {
     openRoom();
     chooseBrush(2);
     game().drag(onTile(-2, 9), onTile(3, 9), 5);
@@ -63,12 +63,14 @@ TEST_F(Rooms, TheBrushPaintsPicksAndFillsOnlyWhileNoPopUpIsOpen) {
     EXPECT_EQ(Editor::tile, 2);
 
     click("Area");
-    game().key(KeyCode::U);
     click(onTile(4, 9));
     EXPECT_EQ(Editor::SELF->selector, nullptr);
     EXPECT_THAT(tiles(9, 0, 4), ElementsAre(2, 2, 2, 0, 0));
 
+    // A pop-up that does not use the key leaves it to the room.
+    click("Area");
     game().key(KeyCode::U);
+    EXPECT_NE(Editor::SELF->selector, nullptr);
     EXPECT_THAT(Editor::room->map, Each(2));
 }
 
@@ -145,6 +147,11 @@ TEST_F(Rooms, ThingsArePlacedCopiedTurnedAndThrownAway) {
     EXPECT_EQ(things.back()->name, "Palm Tree");
     EXPECT_EQ(things.back()->coords, (Tile{8, 8}));
     EXPECT_THAT(Editor::room->map, Each(0));
+
+    // Half a tile above the feet rounds to the tile itself.
+    click("Objects");
+    play("down 0 18 98\nmove 0 244 174\nwait 1\nup 0 244 174");
+    EXPECT_THAT(Editor::room->findAllAt<NPC>({10, 10}), SizeIs(1));
 }
 
 TEST_F(Rooms, ThePropertyBoxEditsWhatEachKindHas) {

@@ -94,6 +94,22 @@ TEST_F(Typing, EditsByCodePointWithSelectionAndClipboard) {
     EXPECT_EQ(input.focus(), nullptr);
 }
 
+TEST_F(Typing, LettersBeyondAsciiArriveFromTheWindow) {
+    const auto field = root().make<TextField>(Rect{0, 0, 60, 12}, font, TextField::Style{}, "caf");
+    window.renderer();
+    MainLoop loop(stage);
+    click({50, 5});
+    // A key of a letter that no key code names comes with the text that it types, which alone counts.
+    for (SDL_Event event :
+         std::initializer_list<SDL_Event>{{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = 0xE9}}},
+                                          {.text = {.type = SDL_TEXTINPUT, .text = "\xC3\xA9"}},
+                                          {.text = {.type = SDL_TEXTINPUT, .text = " \xE2\x82\xAC\xF0\x9F\x8C\x99"}}}) {
+        SDL_PushEvent(&event);
+    }
+    loop.pumpEvents();
+    EXPECT_EQ(field->text(), "caf\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x8C\x99");
+}
+
 TEST_F(Typing, OneLineTakesNoBreaksAndNoMoreThanItsLimit) {
     const auto field = root().make<TextField>(Rect{0, 0, 60, 12}, font, TextField::Style{.maxLength = 5});
     click({5, 5});

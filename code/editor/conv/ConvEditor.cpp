@@ -199,7 +199,11 @@ void ConvEditor::toggleSelection(const std::shared_ptr<ConvNode>& tapped) {
 }
 
 void ConvEditor::selectSpeaker(const std::shared_ptr<ConvNode>& line) {
-    change([&] { picker_ = std::make_shared<SpeakerSelector>(line, changing([this] { picker_.reset(); })); });
+    change([&] { picker_ = std::make_shared<SpeakerSelector>(line, [this] { closeSpeakerSelector(); }); });
+}
+
+void ConvEditor::closeSpeakerSelector() {
+    change([this] { picker_.reset(); });
 }
 
 void ConvEditor::drawPreview(const ConvNode& line, std::shared_ptr<InputLabel> entry) {

@@ -24,6 +24,7 @@ public:
     /// What the rows ask for.
     void toggleSelection(const std::shared_ptr<ConvNode>& tapped);
     void selectSpeaker(const std::shared_ptr<ConvNode>& line);
+    void closeSpeakerSelector();
     /// Shows what is being typed for a node as a balloon would.
     void drawPreview(const ConvNode& line, std::shared_ptr<InputLabel> entry);
 
