@@ -1,6 +1,7 @@
 #include "code/data/Flags.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Overloaded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,6 @@
 namespace nl {
 
 namespace {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 std::string joined(const FlagList& list) {
     std::string text;

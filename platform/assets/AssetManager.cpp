@@ -4,6 +4,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Overloaded.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace nl {
@@ -20,18 +21,6 @@ Picture chequeredPlaceholder() {
         }
     }
     return Picture::of(std::move(bitmap));
-}
-
-/// Runs `read`, and blames `file` for any fault that does not name a file already.
-template <class Read>
-auto blaming(const fs::path& file, const Read& read) {
-    try {
-        return read();
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw FileError(file, error.what());
-    }
 }
 
 } // namespace
@@ -51,61 +40,41 @@ void AssetManager::enqueue(const fs::path& folder) {
         throw FileError(root_ / folder, error.code().message());
     }
     std::ranges::sort(files);
-    queue_.insert(queue_.end(), files.begin(), files.end());
+    queue_.add(files);
     queued_ += files.size();
 }
 
 double AssetManager::loadFor(int milliseconds) {
-    for (const auto end = Clock::now() + milliseconds; loading() && Clock::now() < end; queue_.pop_front()) {
-        blaming(queue_.front(), [&] { load(queue_.front()); });
+    for (const auto end = Clock::now() + milliseconds; loading() && Clock::now() < end; queue_.pop()) {
+        const fs::path& file = queue_.front();
+        blaming(file, [&] { install(file, queue_.takeFront()); });
     }
-    if (loading()) {
-        return 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_);
-    }
-    finishChecks();
-    return 1;
+    return loading() ? 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_) : 1;
 }
 
-void AssetManager::finishChecks() {
-    // Unwinding waits for the checks still running, whose text they own.
-    for (auto& [file, check] : std::exchange(checks_, {})) {
-        blaming(file, [&check] { check.get(); });
-    }
-}
-
-void AssetManager::load(const fs::path& file) {
-    const fs::path kind = file.extension();
-    if (kind == ".ogg") {
-        sounds_[file.stem()] = Sound::open(file);
-    } else if (kind == ".xml") {
-        loadXml(file);
-    } else if (kind == ".fnt") {
-        const XmlElement description = parseXml(readFile(file));
-        fonts_[description.attribute("name")] = BitmapFont(description, loadSheet(file, description));
-    } else if (kind == ".json") {
-        loadPuppet(file);
-    }
-}
-
-void AssetManager::loadPuppet(const fs::path& file) {
-    Puppet& puppet = puppets_[file.stem()] = {file, readFile(file)};
-    checks_.emplace_back(file,
-                         std::async(std::launch::async, [json = puppet.json] { SkeletonData::checkSyntax(json); }));
-}
-
-void AssetManager::loadXml(const fs::path& file) {
-    std::string text = readFile(file);
-    files_[file.stem()] = file;
-    if (const auto atlas = parseXmlIfRoot(text, "TextureAtlas")) {
-        atlases_[file.stem()] = Atlas(*atlas, loadSheet(file, *atlas));
-    } else {
-        documents_[file.stem()] = std::move(text);
-    }
-}
-
-Picture AssetManager::loadSheet(const fs::path& descriptionFile, const XmlElement& description) {
-    const fs::path image = descriptionFile.parent_path() / fs::path(description.attribute("imagePath")).filename();
-    return blaming(image, [&] { return pages_.add(readFile(image)); });
+void AssetManager::install(const fs::path& file, AssetFile contents) {
+    const std::string name = file.stem();
+    std::visit(Overloaded{
+                   [](std::monostate /*unknown*/) {},
+                   [&](Sound& sound) { sounds_[name] = std::move(sound); },
+                   [&](AtlasFile& atlas) {
+                       files_[name] = file;
+                       atlases_[name] =
+                           Atlas(atlas.description, pages_.add(std::move(atlas.sheet.png), atlas.sheet.size));
+                   },
+                   [&](FontFile& font) {
+                       fonts_[font.description.attribute("name")] =
+                           BitmapFont(font.description, pages_.add(std::move(font.sheet.png), font.sheet.size));
+                   },
+                   [&](DocumentFile& document) {
+                       files_[name] = file;
+                       documents_[name] = std::move(document.text);
+                   },
+                   [&](PuppetFile& puppet) {
+                       puppets_[name] = {file, std::move(puppet.json)};
+                   },
+               },
+               contents);
 }
 
 void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/LoadingQueue.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/Atlas.h"
 #include "platform/display/BitmapFont.h"
@@ -7,8 +8,6 @@
 #include "platform/display/TexturePages.h"
 #include "platform/xml/Xml.h"
 
-#include <deque>
-#include <future>
 #include <set>
 
 namespace nl {
@@ -58,20 +57,16 @@ private:
     template <class Asset>
     using Table = std::map<std::string, Asset, std::less<>>;
 
-    /// Reading every puppet's bones would take a good part of the start, so each is only checked as it loads, beside
-    /// the loading of the rest, and read when it is first asked for.
+    /// Reading every puppet's bones would take a good part of the start, so each is only checked as it loads, and read
+    /// when it is first asked for.
     struct Puppet {
         std::filesystem::path file;
         std::string json;
         std::shared_ptr<const SkeletonData> data;
     };
 
-    void load(const std::filesystem::path& file);
-    void loadPuppet(const std::filesystem::path& file);
-    /// Throws the first fault that a check found, blaming its file.
-    void finishChecks();
-    void loadXml(const std::filesystem::path& file);
-    Picture loadSheet(const std::filesystem::path& descriptionFile, const XmlElement& description);
+    /// Puts what a file holds in its table.
+    void install(const std::filesystem::path& file, AssetFile contents);
     std::shared_ptr<const SkeletonData> placeholderSkeleton() const;
 
     template <class Asset>
@@ -79,7 +74,7 @@ private:
     void noteMissing(std::string_view kind, std::string_view name);
 
     std::filesystem::path root_;
-    std::deque<std::filesystem::path> queue_;
+    LoadingQueue queue_;
     std::size_t queued_ = 0;
 
     TexturePages pages_;
@@ -90,7 +85,6 @@ private:
     Table<Frames> sequences_;
     Table<BitmapFont> fonts_;
     Table<Puppet> puppets_;
-    std::vector<std::pair<std::filesystem::path, std::future<void>>> checks_;
     Table<Sound> sounds_;
     std::set<std::string> missing_;
 };

@@ -29,7 +29,12 @@ std::function<Bitmap()> pixelsOf(std::string png) {
 } // namespace
 
 Picture TexturePages::add(std::string png) {
-    const auto [width, height] = checkPng(png);
+    const PngSize size = checkPng(png);
+    return add(std::move(png), size);
+}
+
+Picture TexturePages::add(std::string png, PngSize size) {
+    const auto [width, height] = size;
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size()) {
             pages_.push_back(newPage(height <= PAGE_SIZE - WHITE_SPOT_SIZE));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Picture.h"
+#include "platform/display/Png.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class TexturePages {
 public:
     /// Checks a PNG image and gives it a place. Throws std::runtime_error with the reason.
     Picture add(std::string png);
+    /// The same for an image that `checkPng` has passed already, with the size that it found.
+    Picture add(std::string png, PngSize size);
 
 private:
     /// Everything under the skyline is taken: it holds the first free row of each strip of the page.

@@ -13,6 +13,18 @@ public:
     FileError(const std::filesystem::path& file, std::string_view reason);
 };
 
+/// Runs `read`, and blames `file` for any fault that does not name a file already.
+template <class Read>
+auto blaming(const std::filesystem::path& file, const Read& read) {
+    try {
+        return read();
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FileError(file, error.what());
+    }
+}
+
 /// The whole of a file. Throws `FileError`.
 std::string readFile(const std::filesystem::path& file);
 

@@ -19,17 +19,38 @@ protected:
     TemporaryFolder root;
     AssetManager assets{root.path()};
 
-    void load(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files) {
+    void write(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files) {
         create_directories(root.path() / folder);
         for (const auto& [name, text] : files) {
             writeFile(root.path() / folder / name, text);
         }
+    }
+
+    void load(const std::filesystem::path& folder, const std::map<std::string, std::string_view>& files) {
+        write(folder, files);
         assets.enqueue(folder);
+        finishLoading();
+    }
+
+    void finishLoading() {
         while (assets.loading()) {
             assets.loadFor(1);
         }
     }
 };
+
+TEST_F(Assets, FilesAreTakenInOrderAndOneMendedAfterItsFaultIsReadAsItNowIs) {
+    write("documents", {{"a.xml", "<a/>"}, {"b.xml", "<b>"}, {"c.xml", "<c/>"}});
+    assets.enqueue("documents");
+    EXPECT_THAT([this] { finishLoading(); }, ThrowsMessage<FileError>(HasSubstr("b.xml")));
+    EXPECT_EQ(assets.xml("a")->name, "a");
+    EXPECT_TRUE(assets.loading());
+
+    write("documents", {{"b.xml", "<mended/>"}});
+    finishLoading();
+    EXPECT_EQ(assets.xml("b")->name, "mended");
+    EXPECT_EQ(assets.xml("c")->name, "c");
+}
 
 TEST_F(Assets, APuppetThatIsJsonLoadsAndIsReadOnceWhenFirstAskedFor) {
     load("puppets", {{"sound.json", ONE_BONE}, {"astray.json", R"({"bones": [{"name": "a", "parent": "b"}]})"}});
