@@ -7,6 +7,8 @@
 #include "platform/runtime/Overloaded.h"
 #include "platform/skeleton/SkeletonData.h"
 
+#include <malloc.h>
+
 namespace nl {
 namespace fs = std::filesystem;
 namespace {
@@ -49,7 +51,12 @@ double AssetManager::loadFor(int milliseconds) {
         const fs::path& file = queue_.front();
         blaming(file, [&] { install(file, queue_.takeFront()); });
     }
-    return loading() ? 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_) : 1;
+    if (loading()) {
+        return 1 - static_cast<double>(queue_.size()) / static_cast<double>(queued_);
+    }
+    // What the readers freed stays with their threads' heaps unless it is given back.
+    malloc_trim(0);
+    return 1;
 }
 
 void AssetManager::install(const fs::path& file, AssetFile contents) {

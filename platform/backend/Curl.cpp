@@ -17,16 +17,15 @@ bool isLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
-std::string partOf(CURLU* url, CURLUPart which) {
+std::string partOf(const CurlLibrary& curl, CURLU* url, CURLUPart which) {
     char* part = nullptr;
-    curl_url_get(url, which, &part, 0);
-    const std::unique_ptr<char, decltype(&curl_free)> owner(part, curl_free);
+    curl.urlGet(url, which, &part, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owner(part, curl.free);
     return part != nullptr ? part : "";
 }
 
-CURL* newHandle() {
-    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* handle = started ? curl_easy_init() : nullptr;
+CURL* newHandle(const CurlLibrary& curl) {
+    CURL* handle = curl.easyInit();
     if (handle == nullptr) {
         throw std::runtime_error("libcurl could not be started");
     }
@@ -36,12 +35,13 @@ CURL* newHandle() {
 } // namespace
 
 std::optional<UrlTarget> UrlTarget::of(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    const CurlLibrary& curl = CurlLibrary::get();
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.urlCleanup);
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return std::nullopt;
     }
-    return UrlTarget{.scheme = partOf(parsed.get(), CURLUPART_SCHEME),
-                     .loopback = isLoopback(partOf(parsed.get(), CURLUPART_HOST))};
+    return UrlTarget{.scheme = partOf(curl, parsed.get(), CURLUPART_SCHEME),
+                     .loopback = isLoopback(partOf(curl, parsed.get(), CURLUPART_HOST))};
 }
 
 bool isSafeWebUrl(const std::string& url) {
@@ -54,7 +54,7 @@ std::string baseUrl(std::string url) {
     return url;
 }
 
-Curl::Curl(const std::string& url) : handle_(newHandle(), curl_easy_cleanup) {
+Curl::Curl(const std::string& url) : curl_(CurlLibrary::get()), handle_(newHandle(curl_), curl_.easyCleanup) {
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_ERRORBUFFER, errorText_.data());
     set(CURLOPT_NOSIGNAL, 1L);
@@ -66,30 +66,30 @@ Curl::Curl(const std::string& url) : handle_(newHandle(), curl_easy_cleanup) {
 void Curl::setList(CURLoption option, const std::vector<std::string>& lines) {
     curl_slist* list = nullptr;
     for (const std::string& line : lines) {
-        list = curl_slist_append(list, line.c_str());
+        list = curl_.slistAppend(list, line.c_str());
     }
-    lists_.emplace_back(list, curl_slist_free_all);
+    lists_.emplace_back(list, curl_.slistFreeAll);
     set(option, list);
 }
 
 bool Curl::perform() {
-    result_ = curl_easy_perform(handle_.get());
+    result_ = curl_.easyPerform(handle_.get());
     return result_ == CURLE_OK;
 }
 
 std::string Curl::error() const {
-    return errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(result_);
+    return errorText_[0] != '\0' ? errorText_.data() : curl_.easyStrerror(result_);
 }
 
 int Curl::status() const {
     long status = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 
 std::string Curl::header(const char* name) const {
     curl_header* found = nullptr;
-    return curl_easy_header(handle_.get(), name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? found->value : "";
+    return curl_.easyHeader(handle_.get(), name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? found->value : "";
 }
 
 } // namespace nl

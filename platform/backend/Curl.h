@@ -1,6 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
+#include "platform/backend/CurlLibrary.h"
 
 #include <array>
 #include <memory>
@@ -28,13 +28,14 @@ std::string baseUrl(std::string url);
 /// One libcurl transfer, with everything that it borrows.
 class Curl {
 public:
+    /// Throws std::runtime_error when libcurl cannot be loaded or started.
     explicit Curl(const std::string& url);
     Curl(const Curl&) = delete;
     Curl& operator=(const Curl&) = delete;
 
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(handle_.get(), option, value);
+        curl_.easySetopt(handle_.get(), option, value);
     }
     void setList(CURLoption option, const std::vector<std::string>& lines);
 
@@ -49,6 +50,7 @@ public:
 private:
     using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
+    const CurlLibrary& curl_;
     std::vector<List> lists_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     CURLcode result_ = CURLE_OK;

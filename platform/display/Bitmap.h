@@ -43,6 +43,7 @@ public:
     Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
     const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
     Pixel* data() { return pixels_.data(); }
+    const Pixel* data() const { return pixels_.data(); }
 
     /// A near-Gaussian blur whose standard deviation is about `radius` pixels.
     void blur(int radius);
