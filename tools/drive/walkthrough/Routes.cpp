@@ -57,9 +57,10 @@ std::size_t Routes::indexOf(Tile tile) {
 }
 
 void Routes::survey(Room& room, const Blocks& blocks) {
-    std::vector<Cell>& cells = cells_[&room];
+    std::vector<bool>& open = open_[&room];
+    open.resize(COLUMNS * ROWS);
     for (int i = 0; i < COLUMNS * ROWS; ++i) {
-        cells.push_back({.open = room.getTile(i % COLUMNS, i / COLUMNS) < Tileset::WALKABLE_THRESHOLD});
+        open[i] = room.getTile(i % COLUMNS, i / COLUMNS) < Tileset::WALKABLE_THRESHOLD;
     }
     for (const auto& thing : room.things) {
         // A prop learns its footprint when it is drawn.
@@ -67,7 +68,7 @@ void Routes::survey(Room& room, const Blocks& blocks) {
             thing->draw();
         }
         for (int i = 0, size = blocks(*thing) ? thing->mass.x * thing->mass.y : 0; i < size; ++i) {
-            cells[indexOf(thing->heading() + Tile{i % thing->mass.x, i / thing->mass.x})].open = false;
+            open[indexOf(thing->heading() + Tile{i % thing->mass.x, i / thing->mass.x})] = false;
         }
     }
 }
@@ -81,7 +82,7 @@ void Routes::joinDoors() {
     }
     for (const auto& [id, ring] : rings) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
-            cellAt(ring[i]).door = landingAt(ring[(i + 1) % ring.size()]);
+            doors_[placeOf(ring[i])] = landingAt(ring[(i + 1) % ring.size()]);
         }
     }
 }
@@ -100,7 +101,7 @@ void Routes::joinExits() {
         if (const auto exit = node->findDest()) {
             for (const auto& other : exit->room->things) {
                 if (other->id == exit->id) {
-                    cellAt({exit->room, other->coords}).exit = Spot{node->room, node->coords};
+                    exits_[placeOf({exit->room, other->coords})] = Spot{node->room, node->coords};
                 }
             }
         }
@@ -108,7 +109,17 @@ void Routes::joinExits() {
 }
 
 bool Routes::isOpen(Spot spot) const {
-    return spot.room != nullptr && cellAt(spot).open;
+    return spot.room != nullptr && open_.at(spot.room)[indexOf(spot.tile)];
+}
+
+std::optional<Routes::Spot> Routes::doorAt(Spot spot) const {
+    const auto found = doors_.find(placeOf(spot));
+    return found != doors_.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<Routes::Spot> Routes::exitAt(Spot spot) const {
+    const auto found = exits_.find(placeOf(spot));
+    return found != exits_.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::vector<Routes::Link> Routes::linksFrom(Spot spot) const {
@@ -118,10 +129,10 @@ std::vector<Routes::Link> Routes::linksFrom(Spot spot) const {
     std::vector<Link> links;
     for (const Facing way : FACINGS) {
         const Spot next = ahead(spot, way);
-        if (next.room == spot.room && cellAt(next).door) {
-            links.push_back({{spot, way, true}, *cellAt(next).door});
+        if (const auto door = next.room == spot.room ? doorAt(next) : std::nullopt) {
+            links.push_back({{spot, way, true}, *door});
         } else if (isOpen(next)) {
-            links.push_back({{spot, way}, cellAt(next).exit.value_or(next)});
+            links.push_back({{spot, way}, exitAt(next).value_or(next)});
         }
     }
     return links;

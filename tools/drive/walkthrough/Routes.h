@@ -45,12 +45,8 @@ private:
         Spot to;
     };
 
-    struct Cell {
-        bool open = false;
-        /// Where acting on a door here, or stepping on an exit here, leads.
-        std::optional<Spot> door;
-        std::optional<Spot> exit;
-    };
+    /// A tile of a room, as a key.
+    using Place = std::pair<const Room*, std::size_t>;
 
     void survey(Room& room, const Blocks& blocks);
     void joinDoors();
@@ -60,10 +56,15 @@ private:
     static std::vector<Link> linksOnMap(Spot spot);
 
     static std::size_t indexOf(Tile tile);
-    const Cell& cellAt(Spot spot) const { return cells_.at(spot.room)[indexOf(spot.tile)]; }
-    Cell& cellAt(Spot spot) { return cells_.at(spot.room)[indexOf(spot.tile)]; }
+    static Place placeOf(Spot spot) { return {spot.room, indexOf(spot.tile)}; }
+    /// Where acting on a door at that place, or stepping on an exit there, leads.
+    std::optional<Spot> doorAt(Spot spot) const;
+    std::optional<Spot> exitAt(Spot spot) const;
 
-    std::map<const Room*, std::vector<Cell>> cells_;
+    /// Whether each tile of a room can be walked on.
+    std::map<const Room*, std::vector<bool>> open_;
+    std::map<Place, Spot> doors_;
+    std::map<Place, Spot> exits_;
 };
 
 } // namespace nl
