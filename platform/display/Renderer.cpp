@@ -5,6 +5,9 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <malloc.h>
+
+#include <future>
 #include <map>
 #include <numeric>
 #include <span>
@@ -31,9 +34,13 @@ SDL_Rect scissorOf(const Rect& clip) {
     return {left, top, roundToInt(near.right()) - left, roundToInt(near.bottom()) - top};
 }
 
-void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch) {
+Bitmap premultipliedPixelsOf(const Texture::Patch& patch) {
     Bitmap pixels = patch.pixels();
     pixels.premultiply();
+    return pixels;
+}
+
+void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch, const Bitmap& pixels) {
     const SDL_Rect area{toInt(patch.area.x), toInt(patch.area.y), pixels.width(), pixels.height()};
     SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
 }
@@ -99,33 +106,55 @@ private:
         }
     }
 
-    Upload blankUpload(const Texture& source) const {
-        std::vector<std::size_t> all(source.patches.size());
-        std::iota(all.begin(), all.end(), 0);
-        auto texture = sdlChecked(
-            SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width, source.height));
-        return {source.weak_from_this(), std::move(texture), source.patches.size(), std::move(all)};
-    }
-
-    static void uploadPatchesShown(Upload& upload, const Texture& source, Vertices vertices) {
+    /// Takes out of `waiting` the patches that these sprites show.
+    static std::vector<std::size_t> takeShown(std::vector<std::size_t>& waiting, const Texture& source,
+                                              Vertices vertices) {
+        std::vector<std::size_t> shown;
         for (std::size_t first = 0; first < vertices.size(); first += CORNERS) {
             const Point texel{vertices[first].u * static_cast<double>(source.width),
                               vertices[first].v * static_cast<double>(source.height)};
-            const auto shown = std::ranges::find_if(
-                upload.waiting, [&](std::size_t patch) { return source.patches[patch].area.contains(texel); });
-            if (shown != upload.waiting.end()) {
-                uploadPatch(upload.texture.get(), source.patches[*shown]);
-                upload.waiting.erase(shown);
+            const auto patch = std::ranges::find_if(
+                waiting, [&](std::size_t patch) { return source.patches[patch].area.contains(texel); });
+            if (patch != waiting.end()) {
+                shown.push_back(*patch);
+                waiting.erase(patch);
             }
         }
+        return shown;
     }
 
     SDL_Texture* uploaded(const Texture& source, Vertices vertices, bool smooth) {
         Upload& upload = uploads_[&source];
-        if (!upload.texture || upload.patches != source.patches.size()) {
-            upload = blankUpload(source);
+        const bool isNew = !upload.texture || upload.patches != source.patches.size();
+        if (isNew) {
+            std::vector<std::size_t> all(source.patches.size());
+            std::iota(all.begin(), all.end(), 0);
+            upload = {source.weak_from_this(), nullptr, source.patches.size(), std::move(all)};
         }
-        uploadPatchesShown(upload, source, vertices);
+        const std::vector<std::size_t> shown = takeShown(upload.waiting, source, vertices);
+        // A page takes about as long to make as its first sheets take to decode, so the two are done side by side. One
+        // thread decodes them all, since the image library counts its users without a lock.
+        auto decoded = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred, [&] {
+            std::vector<Bitmap> pixels;
+            for (const std::size_t patch : shown) {
+                pixels.push_back(premultipliedPixelsOf(source.patches[patch]));
+            }
+            return pixels;
+        });
+        if (isNew) {
+            upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                          source.width, source.height));
+        }
+        {
+            const std::vector<Bitmap> pixels = decoded.get();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                uploadPatch(upload.texture.get(), source.patches[shown[i]], pixels[i]);
+            }
+        }
+        if (isNew && !shown.empty()) {
+            // What the decoding thread freed would otherwise stay with its heap.
+            malloc_trim(0);
+        }
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
             SDL_RenderFlush(sdl());

@@ -1,14 +1,10 @@
 #include "tools/bench/ProcessBench.h"
 
-#include "code/Main.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Folders.h"
-#include "platform/runtime/MainLoop.h"
 #include "tools/bench/Report.h"
 #include "tools/bench/Samples.h"
-#include "tools/bench/bare/BareWindow.h"
-#include "tools/drive/Driver.h"
-#include "tools/drive/ScriptFile.h"
+#include "tools/bench/game/GameChild.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -18,14 +14,14 @@
 #include <unistd.h>
 
 #include <array>
-#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace nl {
 namespace {
 
-constexpr std::string_view BENCH = "nightloom-bench";
 constexpr std::string_view BARE_WINDOW = "nightloom-bare-window";
-constexpr int FRAMES_A_PICTURE = 600;
 
 struct Run {
     /// From launch to the program's first output.
@@ -70,11 +66,6 @@ Run run(std::string_view name, std::vector<std::string> words = {}) {
     return {milliseconds, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-void announceArrival() {
-    std::puts("there");
-    std::fflush(stdout);
-}
-
 } // namespace
 
 void measureStartUp(Report& report) {
@@ -85,7 +76,7 @@ void measureStartUp(Report& report) {
     Samples game;
     for (int i = 0; i < RUNS; ++i) {
         bare.add(run(BARE_WINDOW).milliseconds);
-        game.add(run(BENCH, {TITLE_CHILD, home.path()}).milliseconds);
+        game.add(run(GAME_CHILD, {std::string(TITLE_ROLE), home.path()}).milliseconds);
     }
     Report::heading("Starting");
     report.add({"to the title screen", game.median() / bare.median(), 2, "x",
@@ -93,49 +84,15 @@ void measureStartUp(Report& report) {
 }
 
 void measurePlaythrough(Report& report) {
-    const Run blank = run(BARE_WINDOW);
-    // The first texture that anything draws brings the GPU driver's shader compiler into memory.
-    const Run bare = run(BARE_WINDOW, {"tiles"});
-    const Run story = run(BENCH, {STORY_CHILD, TemporaryFolder().path()});
+    const Run bare = run(BARE_WINDOW);
+    // The first texture that anything draws brings the GPU driver's shader compiler into memory: shown for scale.
+    const Run tiled = run(BARE_WINDOW, {"tiles"});
+    const Run story = run(GAME_CHILD, {std::string(STORY_ROLE), TemporaryFolder().path()});
     Report::heading("The whole playthrough");
     report.add({"time", story.milliseconds / 1000, 30, "s", fmt::format("drawing one frame in {}", FRAMES_A_PICTURE)});
     report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 64, "MB",
-                fmt::format("{:.0f} MB; a bare window {:.0f} MB with its tiles, {:.0f} MB blank", story.peakMegabytes,
-                            bare.peakMegabytes, blank.peakMegabytes)});
-}
-
-void showTitle(const Options& options) {
-    Window window("Nightloom", options.width, options.height, Window::Mode::Windowed);
-    const auto mixer = Mixer::open();
-    Main program(options, window, *mixer, nullptr, nullptr);
-    MainLoop loop(program.stage());
-    while (!Game::SELF->panel && loop.pumpEvents()) {
-        loop.advance();
-    }
-    BareWindow::finishDrawing();
-    announceArrival();
-}
-
-void playStory(const Options& options) {
-    Driver driver(options, 1, false);
-    // A player's game has a screen to fill and keeps its effects decoded, so both count towards the memory.
-    driver.runFrame = [&driver](Stage& stage) {
-        stage.step();
-        if (driver.framesRun() % FRAMES_A_PICTURE == 0) {
-            stage.present();
-            BareWindow::finishDrawing();
-        }
-    };
-    const auto aloud = Mixer::open();
-    driver.mixer().onEffect = [&](const std::string& name) { aloud->playEffect(*Director::assets->sound(name), 0); };
-
-    // A restart only goes back to the title here, so that one process sees it all.
-    std::ostringstream printed;
-    for (const Sitting& sitting : readScriptFile(NIGHTLOOM_STORY_SCRIPT)) {
-        Game::SELF->exitToTitle("");
-        runScript(driver, sitting, printed);
-    }
-    announceArrival();
+                fmt::format("{:.0f} MB; a bare window {:.0f} MB, or {:.0f} MB once it has drawn tiles",
+                            story.peakMegabytes, bare.peakMegabytes, tiled.peakMegabytes)});
 }
 
 } // namespace nl

@@ -64,17 +64,7 @@ int measure(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) try {
-    const std::string_view role = argc == 3 ? argv[1] : "";
-    if (role == nl::TITLE_CHILD) {
-        nl::showTitle(optionsFor(argv[2]));
-    } else if (role == nl::STORY_CHILD) {
-        nl::playStory(optionsFor(argv[2]));
-    } else {
-        return measure(argc, argv);
-    }
-    return EXIT_SUCCESS;
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return measure(argc, argv); } catch (const std::exception& error) {
     nl::Log::error("{}", error.what());
     return EXIT_FAILURE;
 }
