@@ -192,7 +192,7 @@ void Conversation::update() {
     fadeSnapshot();
     zDown = zDown && inputHeld();
     if (waiting || wait > 0) {
-        wait = std::max(wait - 1, 0);
+        wait = std::max(wait, 1) - 1;
         if (wait == 0) {
             waiting = false;
             next();

@@ -48,6 +48,14 @@ TEST_F(Runner, TapsNeitherShortenAWaitNorSkipTheLineAfterIt) {
     EXPECT_TRUE(game().shows("after"));
 }
 
+TEST_F(Runner, AWaitOfNoTimeOrLessGoesOnAtTheNextFrame) {
+    world.conv("never", run("WAIT -1e12") + say("after"));
+    start();
+    talk("never");
+    game().wait(10);
+    EXPECT_TRUE(game().shows("after"));
+}
+
 TEST_F(Runner, HandsOverAndHoldsALineUntilAWarpHasCleared) {
     world.room("away", {3, 3}).put(R"(<Waypoint id="there" X="4" Y="5" dir="1"/>)");
     world.conv("first", run("CONV second;VAR LOST 1") + run("VAR LOST 2"));
