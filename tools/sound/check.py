@@ -21,6 +21,7 @@ _LOOP_POINTS = {"ddutdd": 14.7, "steele_urgent": 0.7, "battle1": 1.5, "boss": 16
 _LEADS_INTO = {"boss2_intro": "boss2"}
 _EFFECT_VOLUME = 0.35
 _OWN_VOLUMES = {"harpflow": 1.0, "step1": 0.04, "step2": 0.04, "step1soft": 0.04, "step2soft": 0.04}
+_MIXER_LEVELS = 128  # The mixer rounds a volume to so many steps.
 
 _MAX_PEAK = -0.5  # dB
 _MAX_SPREAD = 3  # dB between tracks
@@ -30,6 +31,12 @@ _MAX_JUMP = 0  # dB: the waveform's step at a seam against the largest that the 
 _MAX_SAG = -20  # dB: the quietest moment around a seam against the whole track
 _MAX_TEMPO_BEND = 0.05
 _MIN_ON_CHORD = 0.7
+# A quiet effect must be heard through the music above 500 Hz, where small loudspeakers still play, at most moments.
+_HEARD_BANDS = (500, 8000)  # Hz
+_LOWEST_BAND = 31.25  # Hz; the bands are thirds of an octave, up to 16 kHz
+_BANDS = 28
+_MASKING_BLOCK = 4096  # frames, about a tenth of a second
+_MIN_HEARD_SHARE = 0.85
 _STEP = 2  # semitones
 
 
@@ -85,11 +92,43 @@ def _seam(track: Samples, following: str) -> tuple[float, float]:
     return jump, audio.decibels(around.std(axis=1).min() / track.std())
 
 
-def _track_faults(score: Score, loudnesses: list[float]) -> Iterator[str]:
-    """Prints a track's figures, adds its loudness to the list and yields its faults."""
+def _band_powers(blocks: Samples) -> Samples:
+    """The powers of one channel's blocks in each band."""
+    spectra = np.abs(np.fft.rfft(blocks * np.hanning(blocks.shape[-1]), axis=-1)) ** 2
+    bands = np.round(3 * np.log2(np.maximum(np.fft.rfftfreq(blocks.shape[-1], 1 / audio.RATE), 1) / _LOWEST_BAND))
+    return np.stack([spectra[..., bands == band].sum(axis=-1) for band in range(_BANDS)], axis=-1)
+
+
+def _music_masking(track: Samples) -> Samples:
+    """For each moment of a track and each band, the power that a sound must pass to be heard through it."""
+    mono = track.mean(axis=1)
+    starts = range(0, len(mono) - _MASKING_BLOCK, _MASKING_BLOCK // 2)
+    powers = _band_powers(np.stack([mono[start : start + _MASKING_BLOCK] for start in starts]))
+    # A band masks its neighbours too, those above it more: 10 dB less for each third above, 25 for each below.
+    above = np.subtract.outer(np.arange(_BANDS), np.arange(_BANDS))
+    spread = np.where(above >= 0, audio.gain(-10 * above), audio.gain(25 * above)) ** 2
+    return powers @ spread.T * audio.gain(-6) ** 2 + audio.gain(-90) ** 2
+
+
+def _heard_share(sound: Samples, maskings: list[Samples]) -> float:
+    """The share of the music's moments in which a short sound stands above the masking in some band."""
+    block = np.zeros(_MASKING_BLOCK)
+    onset = _MASKING_BLOCK // 4
+    clip = sound[: _MASKING_BLOCK - onset, 0]
+    block[onset : onset + len(clip)] = clip
+    powers = _band_powers(block)
+    low, high = (round(3 * np.log2(hertz / _LOWEST_BAND)) for hertz in _HEARD_BANDS)
+    heard = [(powers[low : high + 1] > masking[:, low : high + 1]).any(axis=1) for masking in maskings]
+    return float(np.concatenate(heard).mean())
+
+
+def _track_faults(score: Score, loudnesses: list[float], maskings: list[Samples]) -> Iterator[str]:
+    """Prints a track's figures, adds its loudness and the masking of a looping one to the lists, yields its faults."""
     track = audio.read_ogg(_track_path(score.name))
     seconds = len(track) / audio.RATE
     loudnesses.append(audio.loudness(track))
+    if score.once is None:
+        maskings.append(_music_masking(track))
     share = np.mean([_on_chord_share(part.voices["tune"], part) for part in score.parts.values()])
     row = f"{score.name:14} {seconds:5.1f} s {loudnesses[-1]:6.1f} LUFS  peak {audio.peak(track):5.1f}"
     row += f"  tune on chord {share:4.0%}"
@@ -108,16 +147,23 @@ def _track_faults(score: Score, loudnesses: list[float]) -> Iterator[str]:
     print(row)
 
 
-def _effect_faults(name: str, music_loudness: float) -> Iterator[str]:
+def _effect_faults(name: str, music_loudness: float, maskings: list[Samples]) -> Iterator[str]:
     """Prints an effect's figures and yields its faults."""
     sound = audio.read_ogg(EFFECT_OUTPUT / f"{name}.ogg")
     volume = _OWN_VOLUMES.get(name, _EFFECT_VOLUME)
-    heard = audio.burst_loudness(sound * volume)
-    print(f"{name:14} {len(sound) / audio.RATE:5.2f} s {heard:6.1f} LUFS as heard  peak {audio.peak(sound):5.1f}")
+    played = sound * round(volume * _MIXER_LEVELS) / _MIXER_LEVELS
+    heard = audio.burst_loudness(played)
+    row = f"{name:14} {len(sound) / audio.RATE:5.2f} s {heard:6.1f} LUFS as heard  peak {audio.peak(sound):5.1f}"
     if audio.peak(sound) > _MAX_PEAK:
         yield f"{name} clips"
-    if volume >= _EFFECT_VOLUME and heard <= music_loudness:  # The game means steps to lie under the music.
+    if volume >= _EFFECT_VOLUME and heard <= music_loudness:
         yield f"{name} is no louder than the music"
+    if volume < _EFFECT_VOLUME:  # Steps lie under the music, but must not be lost in it.
+        share = _heard_share(played, maskings)
+        row += f"  heard through the music {share:4.0%}"
+        if share < _MIN_HEARD_SHARE:
+            yield f"{name} is lost in the music"
+    print(row)
 
 
 def _faults() -> Iterator[str]:
@@ -129,11 +175,12 @@ def _faults() -> Iterator[str]:
         yield f"the sources and the built files do not match: {', '.join(map(str, sorted(wanted ^ built)))}"
         return
     loudnesses: list[float] = []
+    maskings: list[Samples] = []
     for score in scores:
         yield from _score_faults(score)
-        yield from _track_faults(score, loudnesses)
+        yield from _track_faults(score, loudnesses, maskings)
     for name in effects:
-        yield from _effect_faults(name, max(loudnesses))
+        yield from _effect_faults(name, max(loudnesses), maskings)
     spread = max(loudnesses) - min(loudnesses)
     megabytes = sum(path.stat().st_size for path in built) / 1e6
     print(f"{len(scores)} tracks within {spread:.1f} dB, {len(effects)} effects, {megabytes:.1f} MB")
