@@ -52,6 +52,7 @@ void Audio::music(std::string_view name, bool instant, bool loops) {
             history.insert(request.track);
         }
     }
+    follow();
 }
 
 const std::string& Audio::lastingMusic() {
@@ -73,6 +74,13 @@ void Audio::play(double fromSeconds) {
     if (const Sound* track = currentMusic.empty() ? nullptr : Director::assets->sound(currentMusic)) {
         mixer().playMusic(*track, fromSeconds, MUSIC_VOLUME, loop);
     }
+    follow();
+}
+
+void Audio::follow() {
+    const std::string& next = queued_.empty() ? currentMusic : queued_;
+    const Sound* track = loops_ && !next.empty() ? Director::assets->sound(next) : nullptr;
+    mixer().followMusic(track, MP3_LEADER / 1000.0 + loopPointOf(next));
 }
 
 void Audio::loop() {
@@ -83,7 +91,7 @@ void Audio::loop() {
         currentMusic = std::exchange(queued_, {});
         history.insert(currentMusic);
     }
-    play(MP3_LEADER / 1000.0 + loopPointOf(currentMusic));
+    follow();
 }
 
 void Audio::sfx(std::string_view id, double vol) {

@@ -47,6 +47,9 @@ private:
 
     static void start(const Request& request);
     static void play(double fromSeconds);
+    /// The mixer goes on from a track's end to its loop point, or to the track queued after it, with no gap.
+    static void follow();
+    /// The track has gone on to what followed it, or has ended.
     static void loop();
 
     static inline std::string pausedMusic_;

@@ -7,10 +7,17 @@
 #include "platform/runtime/Sdl.h"
 
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace nl {
 namespace {
@@ -18,9 +25,12 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 512;
 constexpr int EFFECT_CHANNELS = 24;
+constexpr int DECODED_BYTES = 4096;
+constexpr int LITTLE_ENDIAN_SAMPLES = 0;
+constexpr int SAMPLE_BYTES = 2;
+constexpr int SIGNED_SAMPLES = 1;
 
 struct MixRelease {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
@@ -28,18 +38,105 @@ int levelOf(double volume) {
     return std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME);
 }
 
-/// Streams the track and keeps each effect decoded from its first use on.
+/// The sound card's format, as the mixer opened it.
+struct CardFormat {
+    int rate = 0;
+    SDL_AudioFormat format = 0;
+    int channels = 0;
+};
+
+/// A track decoded from a position on, in the sound card's format.
+class TrackStream {
+public:
+    /// Empty when the file cannot be read from there.
+    static std::unique_ptr<TrackStream> open(const Sound& track, double fromSeconds, const CardFormat& card) {
+        auto stream = std::unique_ptr<TrackStream>(new TrackStream(track));
+        if (ov_fopen(track.file.c_str(), &stream->file_) != 0) {
+            Log::warn("Could not play {}", track.file.string());
+            return nullptr;
+        }
+        stream->opened_ = true;
+        const vorbis_info* info = ov_info(&stream->file_, -1);
+        if (ov_pcm_seek(&stream->file_, std::llround(fromSeconds * static_cast<double>(info->rate))) != 0) {
+            Log::warn("Could not play {} from {} s", track.file.string(), fromSeconds);
+            return nullptr;
+        }
+        stream->converter_ =
+            SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                               card.format, static_cast<Uint8>(card.channels), card.rate);
+        if (stream->converter_ == nullptr) {
+            Log::warn("Could not play {}: {}", track.file.string(), SDL_GetError());
+            return nullptr;
+        }
+        return stream;
+    }
+
+    TrackStream(const TrackStream&) = delete;
+    TrackStream& operator=(const TrackStream&) = delete;
+
+    ~TrackStream() {
+        if (converter_ != nullptr) {
+            SDL_FreeAudioStream(converter_);
+        }
+        if (opened_) {
+            ov_clear(&file_);
+        }
+    }
+
+    const std::string& name() const { return name_; }
+
+    /// Fills `out` with up to `bytes` of sound; with fewer only at the track's end.
+    int read(Uint8* out, int bytes) {
+        int done = 0;
+        while (done < bytes) {
+            const int got = SDL_AudioStreamGet(converter_, out + done, bytes - done);
+            done += std::max(got, 0);
+            if (done == bytes || got < 0 || drained_) {
+                break;
+            }
+            int section = 0;
+            const long decoded = ov_read(&file_, decoded_.data(), DECODED_BYTES, LITTLE_ENDIAN_SAMPLES, SAMPLE_BYTES,
+                                         SIGNED_SAMPLES, &section);
+            if (decoded > 0) {
+                SDL_AudioStreamPut(converter_, decoded_.data(), static_cast<int>(decoded));
+            } else if (decoded != OV_HOLE) {
+                SDL_AudioStreamFlush(converter_);
+                drained_ = true;
+            }
+        }
+        return done;
+    }
+
+private:
+    explicit TrackStream(const Sound& track) : name_(track.name) {}
+
+    std::string name_;
+    OggVorbis_File file_{};
+    bool opened_ = false;
+    SDL_AudioStream* converter_ = nullptr;
+    bool drained_ = false;
+    std::array<char, DECODED_BYTES> decoded_{};
+};
+
+/// Streams the track on the audio thread, where it goes on to what follows it, and keeps each effect decoded from its
+/// first use on.
 class DeviceMixer : public Mixer {
 public:
     DeviceMixer() {
         if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
             throw std::runtime_error(Mix_GetError());
         }
+        Mix_QuerySpec(&card_.rate, &card_.format, &card_.channels);
+        music_.buffer.resize(std::size_t{BUFFER_SAMPLES} * card_.channels * SDL_AUDIO_BITSIZE(card_.format) / 8);
         Mix_AllocateChannels(EFFECT_CHANNELS);
+        Mix_HookMusic(&DeviceMixer::mixMusic, this);
     }
 
+    DeviceMixer(const DeviceMixer&) = delete;
+    DeviceMixer& operator=(const DeviceMixer&) = delete;
+
     ~DeviceMixer() override {
-        track_.reset();
+        Mix_HookMusic(nullptr, nullptr);
         effects_.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -47,24 +144,31 @@ public:
 
     void playMusic(const Sound& track, double fromSeconds, double volume, std::function<void()> finished) override {
         stopMusic();
-        // A loop restarts the file that is open already.
-        if (std::exchange(trackName_, track.name) != track.name) {
-            track_.reset(Mix_LoadMUS(track.file.c_str()));
-        }
-        setMusicVolume(volume);
-        if (!track_ || Mix_FadeInMusicPos(track_.get(), 0, 0, fromSeconds) != 0) {
-            Log::warn("Could not play {}: {}", track.file.string(), Mix_GetError());
+        auto stream = TrackStream::open(track, fromSeconds, card_);
+        if (!stream) {
             return;
         }
+        setMusicVolume(volume);
+        swapMusic(&MusicThread::playing, std::move(stream));
         finished_ = std::move(finished);
+    }
+
+    void followMusic(const Sound* next, double fromSeconds) override {
+        Follower follower{next == nullptr ? std::optional<Sound>() : *next, fromSeconds};
+        if (follower != follower_) {
+            follower_ = std::move(follower);
+            prepareFollower();
+        }
     }
 
     void stopMusic() override {
         finished_ = {};
-        Mix_HaltMusic();
+        follower_ = {};
+        swapMusic(&MusicThread::playing, nullptr);
+        swapMusic(&MusicThread::next, nullptr);
     }
 
-    void setMusicVolume(double volume) override { Mix_VolumeMusic(levelOf(volume)); }
+    void setMusicVolume(double volume) override { musicVolume_ = levelOf(volume); }
 
     void playEffect(const Sound& effect, double volume) override {
         const auto [entry, isNew] = effects_.try_emplace(effect.name);
@@ -82,16 +186,87 @@ public:
 
     /// Asking here, not being told on the audio thread, keeps the completion on the main one.
     void update() override {
-        if (finished_ && Mix_PlayingMusic() == 0) {
-            std::exchange(finished_, {})();
+        bool ended = false;
+        bool playing = false;
+        std::unique_ptr<TrackStream> spent;
+        {
+            const std::scoped_lock lock(music_.mutex);
+            ended = std::exchange(music_.ended, false);
+            playing = music_.playing != nullptr;
+            spent = std::move(music_.spent);
+        }
+        if (!ended) {
+            return;
+        }
+        // What followed has begun: the next end needs a stream of its own, ready before it comes.
+        if (playing) {
+            prepareFollower();
+        }
+        if (const auto finished = playing ? finished_ : std::exchange(finished_, {})) {
+            finished();
         }
     }
 
 private:
+    struct Follower {
+        std::optional<Sound> track;
+        double seconds = 0;
+
+        bool operator==(const Follower& other) const {
+            return track.has_value() == other.track.has_value() && seconds == other.seconds &&
+                   (!track || track->file == other.track->file);
+        }
+    };
+
+    /// What the audio thread shares with the main one, under the mutex.
+    struct MusicThread {
+        std::mutex mutex;
+        std::unique_ptr<TrackStream> playing;
+        std::unique_ptr<TrackStream> next;
+        /// A stream that has ended, left for the main thread to close.
+        std::unique_ptr<TrackStream> spent;
+        bool ended = false;
+        std::vector<Uint8> buffer;
+    };
+
+    static void SDLCALL mixMusic(void* self, Uint8* out, int bytes) {
+        static_cast<DeviceMixer*>(self)->mix(out, bytes);
+    }
+
+    void mix(Uint8* out, int bytes) {
+        const std::scoped_lock lock(music_.mutex);
+        music_.buffer.resize(bytes);
+        int done = 0;
+        while (music_.playing && done < bytes) {
+            done += music_.playing->read(music_.buffer.data() + done, bytes - done);
+            if (done < bytes) {
+                music_.spent = std::exchange(music_.playing, std::move(music_.next));
+                music_.ended = true;
+            }
+        }
+        SDL_MixAudioFormat(out, music_.buffer.data(), card_.format, done, musicVolume_);
+    }
+
+    /// Opening and closing files stays off the audio thread.
+    void swapMusic(std::unique_ptr<TrackStream> MusicThread::*slot, std::unique_ptr<TrackStream> stream) {
+        const std::scoped_lock lock(music_.mutex);
+        std::swap(music_.*slot, stream);
+        if (slot == &MusicThread::playing) {
+            music_.ended = false;
+        }
+    }
+
+    void prepareFollower() {
+        swapMusic(&MusicThread::next,
+                  follower_.track ? TrackStream::open(*follower_.track, follower_.seconds, card_) : nullptr);
+    }
+
     SdlSubsystem audio_{SDL_INIT_AUDIO};
-    std::string trackName_;
-    std::unique_ptr<Mix_Music, MixRelease> track_;
+    CardFormat card_;
+    MusicThread music_;
+    std::atomic<int> musicVolume_ = MIX_MAX_VOLUME;
     std::function<void()> finished_;
+    Follower follower_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, MixRelease>> effects_;
 };
 

@@ -11,6 +11,18 @@ void SilentMixer::playMusic(const Sound& track, double fromSeconds, double volum
     music_ = {track.name, fromSeconds, volume};
     length_ = track.seconds;
     finished_ = std::move(finished);
+    next_.reset();
+}
+
+void SilentMixer::followMusic(const Sound* next, double fromSeconds) {
+    next_ = next == nullptr ? std::optional<Sound>() : *next;
+    nextSeconds_ = fromSeconds;
+}
+
+void SilentMixer::stopMusic() {
+    music_ = {};
+    finished_ = {};
+    next_.reset();
 }
 
 void SilentMixer::playEffect(const Sound& effect, double /*volume*/) {
@@ -24,11 +36,18 @@ void SilentMixer::update() {
         return;
     }
     music_.seconds += Clock::STEP_SECONDS;
-    if (music_.seconds >= length_) {
+    if (music_.seconds < length_) {
+        return;
+    }
+    auto finished = finished_;
+    if (next_) {
+        music_ = {next_->name, nextSeconds_, music_.volume};
+        length_ = next_->seconds;
+    } else {
         stopMusic();
-        if (const auto finished = std::exchange(finished_, {})) {
-            finished();
-        }
+    }
+    if (finished) {
+        finished();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Sound.h"
+
+#include <optional>
 #include <string>
 
 namespace nl {
@@ -22,7 +25,8 @@ public:
     const Music& music() const { return music_; }
 
     void playMusic(const Sound& track, double fromSeconds, double volume, std::function<void()> finished) override;
-    void stopMusic() override { music_ = {}; }
+    void followMusic(const Sound* next, double fromSeconds) override;
+    void stopMusic() override;
     void setMusicVolume(double volume) override { music_.volume = volume; }
     void playEffect(const Sound& effect, double volume) override;
     void update() override;
@@ -31,6 +35,8 @@ private:
     Music music_;
     double length_ = 0;
     std::function<void()> finished_;
+    std::optional<Sound> next_;
+    double nextSeconds_ = 0;
 };
 
 } // namespace nl

@@ -42,6 +42,11 @@ TEST_F(Music, LoopsFromItsPointLeadsOnOrEnds) {
     EXPECT_DOUBLE_EQ(playing().seconds, 0.473);
 
     Audio::music("boss2");
+    Audio::music("boss2_intro");
+    playToTheEnd();
+    EXPECT_EQ(playing().name, "boss2_intro");
+
+    Audio::music("boss2");
     playToTheEnd();
     EXPECT_EQ(playing().name, "boss2");
     EXPECT_DOUBLE_EQ(playing().seconds, 0.053);

@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 namespace nl {
 namespace {
@@ -62,6 +64,28 @@ TEST(SoundCard, ReportsTheEndOfATrackStartedFromAnOffset) {
         return finished > 0;
     }));
     EXPECT_EQ(finished, 1);
+}
+
+TEST(SoundCard, GoesOnToWhatFollowsATrackWithoutWaitingForTheGame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixer = Mixer::open();
+    const Sound track = Sound::open(sourceDir() / "media/sound/music/intro.ogg");
+
+    int ends = 0;
+    mixer->playMusic(track, track.seconds - 0.2, 1, [&] { ++ends; });
+    mixer->followMusic(&track, track.seconds - 0.2);
+    // The end passes while the game is busy, and the track goes on by itself; told that nothing follows, it stops.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    mixer->update();
+    EXPECT_EQ(ends, 1);
+    mixer->followMusic(nullptr, 0);
+    EXPECT_TRUE(eventually([&] {
+        mixer->update();
+        return ends == 2;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    mixer->update();
+    EXPECT_EQ(ends, 2);
 }
 
 TEST(SoundCard, WithoutOneTracksStillEndOnTime) {
