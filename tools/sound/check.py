@@ -27,8 +27,10 @@ _MAX_PEAK = -0.5  # dB
 _MAX_SPREAD = 3  # dB between tracks
 _MAX_MEGABYTES = 20
 _LOOP_SECONDS = (40, 90)
-_MAX_JUMP = 0  # dB: the waveform's step at a seam against the largest that the music takes just before it
-_MAX_SAG = -20  # dB: the quietest moment around a seam against the whole track
+_MAX_JUMP = 0  # dB: the waveform's step at a seam against the largest that the music takes around it
+_MAX_SAG = -6  # dB
+_SAG_WINDOW = 0.01  # seconds
+_SAG_REACH = 0.05  # seconds each side of a seam
 _MAX_TEMPO_BEND = 0.05
 _MIN_ON_CHORD = 0.7
 # A quiet effect must be heard through the music above 500 Hz, where small loudspeakers still play, at most moments.
@@ -83,13 +85,28 @@ def _track_path(name: str) -> Path:
     return MUSIC_OUTPUT / f"{name}.ogg"
 
 
+def _level(samples: Samples) -> float:
+    return float(np.sqrt(np.mean(samples**2)))
+
+
+def _sag(before: Samples, after: Samples) -> float:
+    """How far, in decibels, the sound dips where `after` follows `before`: the quietest hundredth of a second across
+    the join against the quieter of the two sounds beside it."""
+    reach, window, hop = audio.frames(_SAG_REACH), audio.frames(_SAG_WINDOW), audio.frames(_SAG_WINDOW / 4)
+    around = np.concatenate([before[-reach:], after[:reach]])
+    starts = range(reach - window - window // 2, reach + window // 2 + 1, hop)
+    quietest = min(_level(around[start : start + window]) for start in starts)
+    return audio.decibels(quietest / min(_level(around[:reach]), _level(around[reach:])))
+
+
 def _seam(track: Samples, following: str) -> tuple[float, float]:
-    """The jump and the sag, in decibels, where the player goes from a track's end to a loop point."""
+    """Where the player goes on from a track's last sample to a loop point: the step there against the largest that
+    the music takes around it, and the sag, both in decibels."""
     restart = audio.read_ogg(_track_path(following))[audio.frames(LEAD_SECONDS + _LOOP_POINTS.get(following, 0)) :]
-    window = audio.frames(0.025)
-    around = np.concatenate([track[-2 * window :], restart[: 2 * window]]).reshape(4, -1)
-    jump = audio.peak(restart[0] - track[-1]) - audio.peak(np.diff(track[-2 * window :], axis=0))
-    return jump, audio.decibels(around.std(axis=1).min() / track.std())
+    reach = audio.frames(_SAG_REACH)
+    steps = np.concatenate([np.diff(track[-reach:], axis=0), np.diff(restart[:reach], axis=0)])
+    jump = audio.peak(restart[0] - track[-1]) - audio.peak(steps)
+    return jump, _sag(track, restart)
 
 
 def _band_powers(blocks: Samples) -> Samples:
@@ -139,6 +156,11 @@ def _track_faults(score: Score, loudnesses: list[float], maskings: list[Samples]
     if score.once is None:
         if not _LOOP_SECONDS[0] <= seconds <= _LOOP_SECONDS[1]:
             yield f"{score.name} is too short or too long for a loop"
+        if score.loop_point:
+            start = audio.frames(LEAD_SECONDS + score.loop_point)
+            row += f"  loop point: sag {_sag(track[:start], track[start:]):5.1f}"
+            if _sag(track[:start], track[start:]) < _MAX_SAG:
+                yield f"{score.name} dips where its introduction ends"
         for following in filter(None, (score.name, _LEADS_INTO.get(score.name))):
             jump, sag = _seam(track, following)
             row += f"  seam: jump {jump:5.1f} sag {sag:5.1f}"

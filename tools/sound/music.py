@@ -17,9 +17,8 @@ SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 LEAD_SECONDS = 0.053  # The player adds this to every loop point.
 _LOUDNESS = -25  # LUFS. Music plays at full volume and effects at 0.35, and the effects must stand out.
 _ECHO_STRENGTH = 0.38
-_SEAM_RISE_SECONDS = 0.004
-_SEAM_FALL_SECONDS = 0.016  # The encoder smears a quicker fall over the last sample.
 _FADE_SECONDS = 1.2
+_SEAM_SECONDS = 0.05  # within the lead
 
 # Each role's loudness against the tune in decibels, and its place from left (-1) to right (1).
 _MIX = {
@@ -35,8 +34,10 @@ _MIX = {
 def render(score: Score) -> Samples:
     """The finished track."""
     mix = audio.reverberate(audio.centred(_mix(score)), score.echo, _ECHO_STRENGTH)
-    track = _loop(mix, score) if score.once is None else _end(mix, score.once - LEAD_SECONDS)
-    track = np.pad(track, ((audio.frames(LEAD_SECONDS), 0), (0, 0)))
+    if score.once is None:
+        track = _loop(mix, score)
+    else:
+        track = np.pad(_end(mix, score.once - LEAD_SECONDS), ((audio.frames(LEAD_SECONDS), 0), (0, 0)))
     return track * audio.gain(_LOUDNESS - audio.loudness(track))
 
 
@@ -64,18 +65,20 @@ def _mix(score: Score) -> Samples:
 
 
 def _loop(mix: Samples, score: Score) -> Samples:
-    """Cuts the mix at its last bar line and folds what still rings into the start of the loop."""
-    start = audio.frames(score.loop_point)
-    end = audio.frames(score.duration)
-    track, tail = mix[:end], mix[end:]
+    """Cuts the mix at its last bar line, after the lead, and folds what still rings into the start of the loop.
+
+    The loop point follows two sounds: the one just before it and the track's end. Each fades in under the other, so
+    that both flow on into it; the lead, which only a first start plays, fades in the end."""
+    lead = audio.frames(LEAD_SECONDS)
+    start = audio.frames(LEAD_SECONDS + score.loop_point)  # where the player goes on from the end
+    end = lead + audio.frames(score.duration)
+    whole = np.pad(mix, ((lead, 0), (0, 0)))
+    track, tail = whole[:end].copy(), whole[end:]
     track[start : start + len(tail)] += tail
-    # The player may restart a moment late, or come from another track: meeting at zero never clicks.
-    rise = audio.ramp(audio.frames(_SEAM_RISE_SECONDS))
-    fall = audio.ramp(audio.frames(_SEAM_FALL_SECONDS))[::-1]
-    track[start : start + len(rise)] *= rise
-    track[-len(fall) :] *= fall
-    if start:
-        track[start - len(fall) : start] *= fall
+    rise = audio.ramp(audio.frames(_SEAM_SECONDS))
+    before_loop, before_end = track[start - len(rise) : start].copy(), track[-len(rise) :].copy()
+    track[start - len(rise) : start] += before_end * rise
+    track[-len(rise) :] += before_loop * rise
     return track
 
 
