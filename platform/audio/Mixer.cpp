@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ constexpr int DECODED_BYTES = 4096;
 constexpr int LITTLE_ENDIAN_SAMPLES = 0;
 constexpr int SAMPLE_BYTES = 2;
 constexpr int SIGNED_SAMPLES = 1;
+/// Where the music goes on into another track, the step between the two is eased over so long.
+constexpr double EASE_SECONDS = 0.002;
 
 struct MixRelease {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -128,6 +131,8 @@ public:
         }
         Mix_QuerySpec(&card_.rate, &card_.format, &card_.channels);
         music_.buffer.resize(std::size_t{BUFFER_SAMPLES} * card_.channels * SDL_AUDIO_BITSIZE(card_.format) / 8);
+        music_.lastFrame.resize(card_.channels);
+        music_.ease.resize(card_.channels);
         Mix_AllocateChannels(EFFECT_CHANNELS);
         Mix_HookMusic(&DeviceMixer::mixMusic, this);
     }
@@ -227,6 +232,10 @@ private:
         std::unique_ptr<TrackStream> spent;
         bool ended = false;
         std::vector<Uint8> buffer;
+        /// The frame played last, and what is still being added to ease a change of track.
+        std::vector<Sint16> lastFrame;
+        std::vector<double> ease;
+        int easeLeft = 0;
     };
 
     static void SDLCALL mixMusic(void* self, Uint8* out, int bytes) {
@@ -237,14 +246,46 @@ private:
         const std::scoped_lock lock(music_.mutex);
         music_.buffer.resize(bytes);
         int done = 0;
+        int changedAt = -1;
         while (music_.playing && done < bytes) {
             done += music_.playing->read(music_.buffer.data() + done, bytes - done);
             if (done < bytes) {
+                if (music_.next && music_.next->name() != music_.playing->name()) {
+                    changedAt = done;
+                }
                 music_.spent = std::exchange(music_.playing, std::move(music_.next));
                 music_.ended = true;
             }
         }
+        if (card_.format == AUDIO_S16SYS) {
+            ease(done, changedAt);
+        }
         SDL_MixAudioFormat(out, music_.buffer.data(), card_.format, done, musicVolume_);
+    }
+
+    /// Two tracks do not meet where their waveforms do: the new one starts off from the old one's last frame.
+    void ease(int bytes, int changedAt) {
+        const auto channels = static_cast<std::size_t>(card_.channels);
+        const std::span frames(reinterpret_cast<Sint16*>(music_.buffer.data()), bytes / sizeof(Sint16));
+        const std::size_t start = changedAt < 0 ? 0 : changedAt / sizeof(Sint16);
+        if (changedAt >= 0 && start < frames.size()) {
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                const Sint16 last = start == 0 ? music_.lastFrame[channel] : frames[start - channels + channel];
+                music_.ease[channel] = last - frames[start + channel];
+            }
+            music_.easeLeft = roundToInt(EASE_SECONDS * card_.rate);
+        }
+        const int length = roundToInt(EASE_SECONDS * card_.rate);
+        for (std::size_t at = start; at + channels <= frames.size() && music_.easeLeft > 0; at += channels) {
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                const double eased = frames[at + channel] + music_.ease[channel] * music_.easeLeft / length;
+                frames[at + channel] = static_cast<Sint16>(std::clamp(std::lround(eased), -32768L, 32767L));
+            }
+            --music_.easeLeft;
+        }
+        if (frames.size() >= channels) {
+            std::copy(frames.end() - static_cast<std::ptrdiff_t>(channels), frames.end(), music_.lastFrame.begin());
+        }
     }
 
     /// Opening and closing files stays off the audio thread.

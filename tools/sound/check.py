@@ -19,6 +19,7 @@ from .score import Part, Score, read_score, score_paths
 # How the game plays the files.
 _LOOP_POINTS = {"ddutdd": 14.7, "steele_urgent": 0.7, "battle1": 1.5, "boss": 16.78, "boss2_intro": 0.42}
 _LEADS_INTO = {"boss2_intro": "boss2"}
+_EASE_SECONDS = 0.002  # The player starts a track that it goes on into from the last one's last sample, over so long.
 _EFFECT_VOLUME = 0.35
 _OWN_VOLUMES = {"harpflow": 1.0, "step1": 0.04, "step2": 0.04, "step1soft": 0.04, "step2soft": 0.04}
 _MIXER_LEVELS = 128  # The mixer rounds a volume to so many steps.
@@ -99,13 +100,17 @@ def _sag(before: Samples, after: Samples) -> float:
     return audio.decibels(quietest / min(_level(around[:reach]), _level(around[reach:])))
 
 
-def _seam(track: Samples, following: str) -> tuple[float, float]:
+def _seam(track: Samples, name: str, following: str) -> tuple[float, float]:
     """Where the player goes on from a track's last sample to a loop point: the step there against the largest that
     the music takes around it, and the sag, both in decibels."""
     restart = audio.read_ogg(_track_path(following))[audio.frames(LEAD_SECONDS + _LOOP_POINTS.get(following, 0)) :]
+    ease = audio.frames(_EASE_SECONDS) if following != name else 0
+    if ease:
+        restart[:ease] += (track[-1] - restart[0]) * np.arange(ease, 0, -1)[:, None] / ease
     reach = audio.frames(_SAG_REACH)
-    steps = np.concatenate([np.diff(track[-reach:], axis=0), np.diff(restart[:reach], axis=0)])
-    jump = audio.peak(restart[0] - track[-1]) - audio.peak(steps)
+    join = np.diff(np.concatenate([track[-1:], restart[: ease + 1]]), axis=0)
+    steps = np.concatenate([np.diff(track[-reach:], axis=0), np.diff(restart[ease:reach], axis=0)])
+    jump = audio.peak(join) - audio.peak(steps)
     return jump, _sag(track, restart)
 
 
@@ -162,7 +167,7 @@ def _track_faults(score: Score, loudnesses: list[float], maskings: list[Samples]
             if _sag(track[:start], track[start:]) < _MAX_SAG:
                 yield f"{score.name} dips where its introduction ends"
         for following in filter(None, (score.name, _LEADS_INTO.get(score.name))):
-            jump, sag = _seam(track, following)
+            jump, sag = _seam(track, score.name, following)
             row += f"  seam: jump {jump:5.1f} sag {sag:5.1f}"
             if jump > _MAX_JUMP or sag < _MAX_SAG:
                 yield f"{score.name} has a click or a gap on its way to {following}"
