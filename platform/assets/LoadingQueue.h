@@ -18,6 +18,7 @@ public:
     /// Waits for the workers, which own all that they use.
     ~LoadingQueue() = default;
 
+    /// The reading starts with the first `takeFront`, so that folders queued together share the workers.
     void add(const std::vector<std::filesystem::path>& files);
 
     bool empty() const { return files_.empty(); }
@@ -35,7 +36,11 @@ private:
         std::future<AssetFile> ahead;
     };
 
+    void startReading();
+
     std::deque<Queued> files_;
+    /// How many of the last files no worker has been given.
+    std::size_t unread_ = 0;
     std::vector<std::future<void>> workers_;
 };
 

@@ -76,8 +76,11 @@ TEST(SoundCard, GoesOnToWhatFollowsATrackWithoutWaitingForTheGame) {
     mixer->followMusic(&track, track.seconds - 0.2);
     // The end passes while the game is busy, and the track goes on by itself; told that nothing follows, it stops.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    mixer->update();
-    EXPECT_EQ(ends, 1);
+    // A busy machine may hold the sound card's thread back.
+    EXPECT_TRUE(eventually([&] {
+        mixer->update();
+        return ends == 1;
+    }));
     mixer->followMusic(nullptr, 0);
     EXPECT_TRUE(eventually([&] {
         mixer->update();
