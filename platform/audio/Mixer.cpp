@@ -26,6 +26,9 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 512;
 constexpr int EFFECT_CHANNELS = 24;
+/// Decoded effects are kept up to about so many bytes, those played least lately going first: the short ones that play
+/// all the time stay ready, and a battle's spells do not stay on after it.
+constexpr std::size_t EFFECT_BYTES = std::size_t{1} << 20;
 constexpr int DECODED_BYTES = 4096;
 constexpr int LITTLE_ENDIAN_SAMPLES = 0;
 constexpr int SAMPLE_BYTES = 2;
@@ -121,8 +124,8 @@ private:
     std::array<char, DECODED_BYTES> decoded_{};
 };
 
-/// Streams the track on the audio thread, where it goes on to what follows it, and keeps each effect decoded from its
-/// first use on.
+/// Streams the track on the audio thread, where it goes on to what follows it, and keeps the effects played lately
+/// decoded.
 class DeviceMixer : public Mixer {
 public:
     DeviceMixer() {
@@ -177,15 +180,20 @@ public:
 
     void playEffect(const Sound& effect, double volume) override {
         const auto [entry, isNew] = effects_.try_emplace(effect.name);
+        Effect& decoded = entry->second;
         if (isNew) {
-            entry->second.reset(Mix_LoadWAV(effect.file.c_str()));
+            decoded.chunk.reset(Mix_LoadWAV(effect.file.c_str()));
+            if (!decoded.chunk) {
+                Log::warn("Could not play {}: {}", effect.file.string(), Mix_GetError());
+            }
         }
-        if (isNew && !entry->second) {
-            Log::warn("Could not play {}: {}", effect.file.string(), Mix_GetError());
-        }
-        if (const int channel = Mix_GroupAvailable(-1); entry->second && channel >= 0) {
+        decoded.lastPlayed = ++plays_;
+        if (const int channel = Mix_GroupAvailable(-1); decoded.chunk && channel >= 0) {
             Mix_Volume(channel, levelOf(volume));
-            Mix_PlayChannel(channel, entry->second.get(), 0);
+            Mix_PlayChannel(channel, decoded.chunk.get(), 0);
+        }
+        if (isNew) {
+            forgetLeastPlayedEffects();
         }
     }
 
@@ -213,6 +221,44 @@ public:
     }
 
 private:
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, MixRelease> chunk;
+        std::uint64_t lastPlayed = 0;
+    };
+
+    static bool isSounding(const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < EFFECT_CHANNELS; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Those still sounding stay, whatever the budget; one that failed to load weighs nothing and stays, so that it
+    /// is not complained of again.
+    void forgetLeastPlayedEffects() {
+        std::size_t bytes = 0;
+        for (const auto& [name, effect] : effects_) {
+            bytes += effect.chunk ? effect.chunk->alen : 0;
+        }
+        while (bytes > EFFECT_BYTES) {
+            auto oldest = effects_.end();
+            for (auto effect = effects_.begin(); effect != effects_.end(); ++effect) {
+                const bool forgettable = effect->second.chunk && !isSounding(effect->second.chunk.get());
+                if (forgettable &&
+                    (oldest == effects_.end() || effect->second.lastPlayed < oldest->second.lastPlayed)) {
+                    oldest = effect;
+                }
+            }
+            if (oldest == effects_.end()) {
+                return;
+            }
+            bytes -= oldest->second.chunk->alen;
+            effects_.erase(oldest);
+        }
+    }
+
     struct Follower {
         std::optional<Sound> track;
         double seconds = 0;
@@ -308,7 +354,8 @@ private:
     std::atomic<int> musicVolume_ = MIX_MAX_VOLUME;
     std::function<void()> finished_;
     Follower follower_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, MixRelease>> effects_;
+    std::map<std::string, Effect> effects_;
+    std::uint64_t plays_ = 0;
 };
 
 } // namespace
