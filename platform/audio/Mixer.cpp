@@ -28,7 +28,7 @@ constexpr int BUFFER_SAMPLES = 512;
 constexpr int EFFECT_CHANNELS = 24;
 /// Decoded effects are kept up to about so many bytes, those played least lately going first: the short ones that play
 /// all the time stay ready, and a battle's spells do not stay on after it.
-constexpr std::size_t EFFECT_BYTES = std::size_t{1} << 20;
+constexpr std::size_t EFFECT_BYTES = std::size_t{2} << 20;
 constexpr int DECODED_BYTES = 4096;
 constexpr int LITTLE_ENDIAN_SAMPLES = 0;
 constexpr int SAMPLE_BYTES = 2;
