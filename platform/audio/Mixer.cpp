@@ -2,12 +2,12 @@
 
 #include "platform/audio/SilentMixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/audio/TrackStream.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
 #include <SDL_mixer.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -29,10 +29,6 @@ constexpr int EFFECT_CHANNELS = 24;
 /// Decoded effects are kept up to about so many bytes, those played least lately going first: the short ones that play
 /// all the time stay ready, and a battle's spells do not stay on after it.
 constexpr std::size_t EFFECT_BYTES = std::size_t{2} << 20;
-constexpr int DECODED_BYTES = 4096;
-constexpr int LITTLE_ENDIAN_SAMPLES = 0;
-constexpr int SAMPLE_BYTES = 2;
-constexpr int SIGNED_SAMPLES = 1;
 /// Where the music goes on into another track, the step between the two is eased over so long.
 constexpr double EASE_SECONDS = 0.002;
 
@@ -43,86 +39,6 @@ struct MixRelease {
 int levelOf(double volume) {
     return std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME);
 }
-
-/// The sound card's format, as the mixer opened it.
-struct CardFormat {
-    int rate = 0;
-    SDL_AudioFormat format = 0;
-    int channels = 0;
-};
-
-/// A track decoded from a position on, in the sound card's format.
-class TrackStream {
-public:
-    /// Empty when the file cannot be read from there.
-    static std::unique_ptr<TrackStream> open(const Sound& track, double fromSeconds, const CardFormat& card) {
-        auto stream = std::unique_ptr<TrackStream>(new TrackStream(track));
-        if (ov_fopen(track.file.c_str(), &stream->file_) != 0) {
-            Log::warn("Could not play {}", track.file.string());
-            return nullptr;
-        }
-        stream->opened_ = true;
-        const vorbis_info* info = ov_info(&stream->file_, -1);
-        if (ov_pcm_seek(&stream->file_, std::llround(fromSeconds * static_cast<double>(info->rate))) != 0) {
-            Log::warn("Could not play {} from {} s", track.file.string(), fromSeconds);
-            return nullptr;
-        }
-        stream->converter_ =
-            SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
-                               card.format, static_cast<Uint8>(card.channels), card.rate);
-        if (stream->converter_ == nullptr) {
-            Log::warn("Could not play {}: {}", track.file.string(), SDL_GetError());
-            return nullptr;
-        }
-        return stream;
-    }
-
-    TrackStream(const TrackStream&) = delete;
-    TrackStream& operator=(const TrackStream&) = delete;
-
-    ~TrackStream() {
-        if (converter_ != nullptr) {
-            SDL_FreeAudioStream(converter_);
-        }
-        if (opened_) {
-            ov_clear(&file_);
-        }
-    }
-
-    const std::string& name() const { return name_; }
-
-    /// Fills `out` with up to `bytes` of sound; with fewer only at the track's end.
-    int read(Uint8* out, int bytes) {
-        int done = 0;
-        while (done < bytes) {
-            const int got = SDL_AudioStreamGet(converter_, out + done, bytes - done);
-            done += std::max(got, 0);
-            if (done == bytes || got < 0 || drained_) {
-                break;
-            }
-            int section = 0;
-            const long decoded = ov_read(&file_, decoded_.data(), DECODED_BYTES, LITTLE_ENDIAN_SAMPLES, SAMPLE_BYTES,
-                                         SIGNED_SAMPLES, &section);
-            if (decoded > 0) {
-                SDL_AudioStreamPut(converter_, decoded_.data(), static_cast<int>(decoded));
-            } else if (decoded != OV_HOLE) {
-                SDL_AudioStreamFlush(converter_);
-                drained_ = true;
-            }
-        }
-        return done;
-    }
-
-private:
-    explicit TrackStream(const Sound& track) : name_(track.name) {}
-
-    std::string name_;
-    OggVorbis_File file_{};
-    bool opened_ = false;
-    SDL_AudioStream* converter_ = nullptr;
-    bool drained_ = false;
-    std::array<char, DECODED_BYTES> decoded_{};
-};
 
 /// Streams the track on the audio thread, where it goes on to what follows it, and keeps the effects played lately
 /// decoded.

@@ -5,8 +5,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
-#include <malloc.h>
-
 #include <future>
 #include <map>
 #include <numeric>
@@ -145,15 +143,9 @@ private:
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                           source.width, source.height));
         }
-        {
-            const std::vector<Bitmap> pixels = decoded.get();
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                uploadPatch(upload.texture.get(), source.patches[shown[i]], pixels[i]);
-            }
-        }
-        if (isNew && !shown.empty()) {
-            // What the decoding thread freed would otherwise stay with its heap.
-            malloc_trim(0);
+        const std::vector<Bitmap> pixels = decoded.get();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            uploadPatch(upload.texture.get(), source.patches[shown[i]], pixels[i]);
         }
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
