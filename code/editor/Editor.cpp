@@ -3,7 +3,6 @@
 #include "code/data/GameData.h"
 #include "code/data/world/Place.h"
 #include "code/data/world/Room.h"
-#include "code/data/world/Tileset.h"
 #include "code/data/world/World.h"
 #include "code/editor/DrawingArea.h"
 #include "code/editor/EditorButton.h"
@@ -17,8 +16,6 @@
 #include "code/utils/Audio.h"
 #include "code/utils/Screen.h"
 #include "platform/display/Quad.h"
-
-#include <fmt/core.h>
 
 #include <utility>
 
@@ -85,18 +82,9 @@ void Editor::addAutoTerrainButton() {
 void Editor::addToolButtons() {
     const double left = Screen::W - BUTTON_WIDTH - MARGIN;
     const auto editEffects = [] { Director::SELF->setPanel(std::make_shared<PFXEditor>()); };
-    const auto build = [] { TilesetGenerator::run(tileset); };
+    const auto build = [] { TilesetGenerator::run(TilesetGenerator::TILESET); };
     make<EditorButton>("PFX Editor", Point{left, Screen::H - 2 * ROW}, editEffects, BUTTON_WIDTH, PLAIN_BUTTON);
     make<EditorButton>("Build Tileset", Point{left, Screen::H - ROW}, build, BUTTON_WIDTH, PLAIN_BUTTON);
-
-    // The tile picker needs a room, and there is none while these buttons show; so the tileset is chosen here.
-    const auto chooseNext = [this] {
-        tileset = (tileset + 1) % static_cast<int>(Tileset::TILESETS.size());
-        refresh();
-    };
-    const std::string chosen = fmt::format("Sheet {}: {}", tileset, Tileset::TILESETS.at(tileset).name);
-    const double wide = EditorButton::widthFor(chosen);
-    make<EditorButton>(chosen, Point{left - MARGIN - wide, Screen::H - ROW}, chooseNext, wide, PLAIN_BUTTON);
 }
 
 void Editor::setRoom(std::shared_ptr<Room> chosen, Tile cell) {

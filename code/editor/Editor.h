@@ -34,7 +34,7 @@ public:
     static inline std::shared_ptr<Room> room;
     /// Which of the room's cells is shown.
     static inline Tile offset;
-    /// The tileset last chosen, which new rooms and the atlas generator take.
+    /// The tileset last chosen in the tile picker, which new rooms take.
     static inline int tileset = 0;
     /// The brush.
     static inline int tile = 0;

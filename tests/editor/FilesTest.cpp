@@ -1,7 +1,9 @@
 #include "code/data/world/Area.h"
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
+#include "code/data/world/Tileset.h"
 #include "code/data/world/World.h"
+#include "code/editor/TilesetGenerator.h"
 #include "platform/xml/Xml.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/ChildProcess.h"
@@ -128,21 +130,32 @@ TEST_F(Files, LoadingAndSavingTheShippedStoryChangesOnlyTheOrderOfConversations)
     EXPECT_THAT(warnings, IsEmpty());
 }
 
-TEST_F(Files, BuildTilesetRemakesTheShippedFilesOfTheChosenSheet) {
+TEST_F(Files, BuildTilesetRemakesTheShippedFilesOfItsSheetWhicheverTilesetRoomsTake) {
     openEditor();
     std::vector<std::string> made;
-    do {
-        click("Build Tileset");
+    const auto answerAll = [&] {
         while (game().dialogs().isOpen()) {
             made.push_back(game().dialogs().requests.back().name);
             answer(scratch() / "made");
             EXPECT_TRUE(readFile(scratch() / "made") == readFile(sourceDir() / "media/include/tilesets" / made.back()))
                 << made.back();
         }
-        click("Sheet");
-    } while (Editor::tileset != 0);
+    };
+    for (int tileset = 0; tileset < std::ssize(Tileset::TILESETS); ++tileset) {
+        TilesetGenerator::run(tileset);
+        answerAll();
+    }
     ASSERT_THAT(made, SizeIs(15));
     EXPECT_THAT(std::span(made).first(4), ElementsAre("tileset_0.xml", "water_0.xml", "water_0.png", "tileset_1.xml"));
+
+    // The tileset of new rooms is the tile picker's alone.
+    made.clear();
+    Editor::tileset = 6;
+    click("Build Tileset");
+    answerAll();
+    EXPECT_THAT(made, ElementsAre("tileset_10.xml"));
+    EXPECT_EQ(Editor::tileset, 6);
+    EXPECT_FALSE(game().shows("Sheet"));
 
     click("Build Tileset");
     answer("cancel");
