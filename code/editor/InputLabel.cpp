@@ -27,7 +27,7 @@ InputLabel::InputLabel(std::string_view caption, std::string_view initial, const
     const Rect box{0, 0, area.width, area.height};
     make<Quad>(box, PAPER, hollow ? 0 : 1);
     field_ = make<TextField>(box, Director::assets->font(Label::FONT_STANDARD),
-                             TextField::Style{.colour = INK, .multiline = area.height > HEIGHT}, initial);
+                             TextField::Style{.colour = INK, .multiline = true}, initial);
 }
 
 InputLabel::InputLabel(std::string_view caption, std::string& value, const Rect& area, bool hollow)

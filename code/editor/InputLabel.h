@@ -9,11 +9,13 @@ namespace nl {
 class TextField;
 
 /// A text entry with its caption to the left. It knows where its text belongs, and puts it there on `commit`.
+///
+/// Every entry takes line breaks, even one that shows a single line: the game's texts may hold them anywhere.
 class InputLabel : public Container {
 public:
     using Store = std::function<void(const std::string&)>;
 
-    /// The height of an entry of one line. Taller ones take line breaks.
+    /// The height of an entry that shows one line.
     static constexpr double HEIGHT = 12;
 
     /// A `hollow` entry draws no box.

@@ -118,6 +118,16 @@ TEST_F(Rooms, ARenameThatWouldResizeRoomsIsRefused) {
     EXPECT_EQ(rename("AREA", "BATTLEBGS"), "BATTLEBGS");
 }
 
+TEST_F(Rooms, EvenAnEntryOfOneLineTakesLineBreaks) {
+    openRoom();
+    click("Room");
+    fill({270, 105}, "Glade");
+    game().key(KeyCode::ENTER);
+    game().type("East");
+    click(BACKGROUND);
+    EXPECT_EQ(Editor::room->name, "Glade\nEast");
+}
+
 TEST_F(Rooms, ThingsArePlacedCopiedTurnedAndThrownAway) {
     openRoom();
     auto& things = Editor::room->things;
