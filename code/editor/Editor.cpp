@@ -47,6 +47,11 @@ Editor::Editor() {
 
 Editor::~Editor() {
     SELF = nullptr;
+    // So that a later editor of the same run starts as the first did.
+    DrawingArea::AUTO_TERRAIN = false;
+    tileset = 0;
+    tile = 0;
+    offset = {};
     tappable.clear();
     room.reset();
     area.reset();
