@@ -44,10 +44,10 @@ TEST_F(Episodes, ThePartyIsPickedSlotBySlotWithoutLosingTheName) {
     click("New");
     fill({300, 162}, "Socks");
     fill({300, 176}, "soon");
-    click(Point{306, 196});
+    click(Point{306, 188});
     click(Point{300, 162});
     click(Point{42, 40});
-    click(Point{262, 196});
+    click(Point{262, 188});
     click(Point{114, 40});
     EXPECT_EQ(Editor::episode, nullptr);
     click(BACKGROUND);
@@ -58,7 +58,7 @@ TEST_F(Episodes, ThePartyIsPickedSlotBySlotWithoutLosingTheName) {
     EXPECT_FALSE(game().shows("PFX Editor"));
 
     click("Episode");
-    clickWith(KeyCode::SHIFT, Point{240, 196});
+    clickWith(KeyCode::SHIFT, Point{240, 188});
     EXPECT_THAT(Editor::episode->startingParty, ElementsAre("deugan:0"));
 }
 

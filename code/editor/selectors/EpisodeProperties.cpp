@@ -15,13 +15,12 @@
 namespace nl {
 namespace {
 
-constexpr Point BOX{200, 68};
+constexpr Point BOX{200, 60};
 constexpr Rect NAME{60, 6, 100, InputLabel::HEIGHT};
 constexpr Rect NUMBER{60, 20, 100, InputLabel::HEIGHT};
 
 constexpr int SLOTS = 4;
-/// Low enough for the heads, which rise out of the slots, to stay clear of the captions.
-constexpr Point FIRST_SLOT{10, 44};
+constexpr Point FIRST_SLOT{10, 36};
 constexpr double SLOT_PITCH = 22;
 constexpr double SLOT_SIZE = 20;
 constexpr double SLOT_OPACITY = 0.1;
