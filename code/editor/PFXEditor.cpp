@@ -7,7 +7,6 @@
 #include "code/editor/EditorFiles.h"
 #include "code/editor/EffectsForm.h"
 #include "code/pfx/ParticleEffect.h"
-#include "code/utils/EditorMode.h"
 #include "code/utils/Key.h"
 #include "platform/runtime/Random.h"
 
@@ -21,10 +20,7 @@ constexpr Point PUPPET{84, 199};
 } // namespace
 
 PFXEditor::PFXEditor() : world_(World::loadEmbedded()) {
-    // Drawn as a battle draws it, with the margin that fills a wide screen.
-    EditorMode::EDITOR_MODE = false;
     make<BattleBackground>(BACKDROP_TILESET);
-    EditorMode::EDITOR_MODE = true;
 
     const StatsPtr stats = Character::find(VOLUNTEERS.at(Random::below(VOLUNTEERS.size())))->toStats();
     puppet_ = make<Tappable>(Point{}, [this] { play(); })->make<Model>(stats, PUPPET.x, PUPPET.y, true, "idle");

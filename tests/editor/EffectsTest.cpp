@@ -1,5 +1,7 @@
+#include "code/battle/BattleBackground.h"
 #include "code/gui/widgets/Director.h"
 #include "code/pfx/ParticleEffect.h"
+#include "code/utils/Screen.h"
 #include "platform/assets/AssetManager.h"
 #include "tests/editor/EditorTest.h"
 
@@ -53,6 +55,19 @@ TEST_F(Effects, GoingThroughTheShippedLibraryAndSavingChangesNothing) {
     }
     save();
     EXPECT_EQ(readFile(scratch() / "pfx.xml"), readFile(Director::assets->fileOf("pfx")));
+}
+
+TEST_F(Effects, TheBackdropIsDrawnAsTheEditorDrawsRoomsWithoutAMargin) {
+    openEditor();
+    click("PFX Editor");
+    std::optional<Rect> backdrop;
+    Director::SELF->forEachVisible([&](Node& node) {
+        if (dynamic_cast<BattleBackground*>(&node) != nullptr) {
+            backdrop = node.contentBounds();
+        }
+    });
+    const double tile = Screen::TILESIZE;
+    EXPECT_EQ(backdrop, (Rect{0, 0, 37 * tile, 23 * tile}));
 }
 
 TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {
