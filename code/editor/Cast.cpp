@@ -19,7 +19,7 @@
 
 namespace nl {
 
-std::vector<Cast::Group> Cast::buildList() {
+void Cast::buildList() {
     using std::make_shared;
     Group utilities{"Utilities",
                     {make_shared<Prop>(Prop::HEALING_CRYSTAL), make_shared<Signpost>(Tile{}, "ABOUT"),
@@ -34,7 +34,7 @@ std::vector<Cast::Group> Cast::buildList() {
     for (int type = 0; type < Door::NUM_DOORS; ++type) {
         doors.things.push_back(make_shared<Door>(type));
     }
-    return {std::move(utilities), std::move(people), std::move(doors)};
+    OBJECTS = {std::move(utilities), std::move(people), std::move(doors)};
 }
 
 std::vector<CastRef> Cast::everyone() {

@@ -18,8 +18,10 @@ public:
         std::vector<std::shared_ptr<FieldObject>> things;
     };
 
-    /// One fresh thing of each sort that the object palette holds.
-    static std::vector<Group> buildList();
+    /// What the object palette shows: one thing of each sort, under headings. `buildList` makes it afresh.
+    static inline std::vector<Group> OBJECTS;
+
+    static void buildList();
     /// Every character in every variation, in the roster's order.
     static std::vector<CastRef> everyone();
     /// A standing figure whose tile is at the origin; a question mark for someone whom the roster lacks.

@@ -4,6 +4,7 @@
 #include "code/data/world/Place.h"
 #include "code/data/world/Room.h"
 #include "code/data/world/World.h"
+#include "code/editor/Cast.h"
 #include "code/editor/DrawingArea.h"
 #include "code/editor/EditorButton.h"
 #include "code/editor/EditorSelector.h"
@@ -52,6 +53,7 @@ Editor::~Editor() {
     tileset = 0;
     tile = 0;
     offset = {};
+    Cast::OBJECTS.clear();
     tappable.clear();
     room.reset();
     area.reset();

@@ -61,7 +61,7 @@ std::shared_ptr<Image> particlePicture(int f) {
 
 EffectsForm::EffectsForm() {
     for (const XmlElement& element : ParticleEffect::DATABASE.children) {
-        effects_.push_back(ParticleEffect::fromXML(element));
+        DATABASE.push_back(ParticleEffect::fromXML(element));
     }
 }
 
@@ -89,19 +89,19 @@ void EffectsForm::addEffectList() {
     const auto place = [](int index) {
         return Point{MARGIN, STRIP_HEIGHT} + inColumns(index, EFFECTS_PER_COLUMN, EFFECT_PITCH);
     };
-    const int count = static_cast<int>(effects_.size());
+    const int count = static_cast<int>(DATABASE.size());
     for (int index = 0; index < count; ++index) {
-        make<EditorButton>(effects_[index]->name, place(index), changing([this, index] { tapEffect(index); }));
+        make<EditorButton>(DATABASE[index]->name, place(index), changing([this, index] { tapEffect(index); }));
     }
     make<EditorButton>("(add new)", place(count),
-                       changing([this] { choose(effects_.emplace_back(std::make_shared<ParticleEffect>())); }));
+                       changing([this] { choose(DATABASE.emplace_back(std::make_shared<ParticleEffect>())); }));
 }
 
 void EffectsForm::tapEffect(int index) {
     if (Key::isDown(Key::SHIFT)) {
-        effects_.insert(effects_.begin() + index, effects_[index]->clone());
+        DATABASE.insert(DATABASE.begin() + index, DATABASE[index]->clone());
     } else {
-        choose(effects_[index]);
+        choose(DATABASE[index]);
     }
 }
 
@@ -179,9 +179,9 @@ void EffectsForm::addPictures() {
 }
 
 void EffectsForm::save() {
-    commit();
+    bake();
     XmlElement library("pfx");
-    for (const auto& effect : effects_) {
+    for (const auto& effect : DATABASE) {
         if (!isXmlName(effect->name)) {
             EditorNotice::refuse(fmt::format(
                 "Nothing was saved: \"{}\" cannot be an effect's name. Use letters, digits and _.", effect->name));

@@ -12,6 +12,11 @@ class EffectsForm : public EditorForm {
 public:
     EffectsForm();
 
+    /// Builds the panel again from the effects, after storing what the entries hold.
+    void redrawGUI() { redraw(); }
+    /// Stores what the entries hold into the effect and the emitter.
+    void bake() const { commit(); }
+
     /// The effect being edited, or null.
     const std::shared_ptr<ParticleEffect>& current() const { return current_; }
     /// Swaps the selected emitter with the one before it (-1) or after it (+1), where there is one.
@@ -31,7 +36,8 @@ private:
 
     void save();
 
-    std::vector<std::shared_ptr<ParticleEffect>> effects_;
+    /// The copy of the library that is edited and saved; the game's own stays as it was loaded.
+    std::vector<std::shared_ptr<ParticleEffect>> DATABASE;
     std::shared_ptr<ParticleEffect> current_;
     std::shared_ptr<Emitter> emitter_;
     /// Whether the list of effects is shown, and whether the pictures are shown in place of the emitter's fields.

@@ -26,7 +26,7 @@ PFXEditor::PFXEditor() : world_(World::loadEmbedded()) {
     puppet_ = make<Tappable>(Point{}, [this] { play(); })->make<Model>(stats, PUPPET.x, PUPPET.y, true, "idle");
     live_ = make<Container>();
     form_ = make<EffectsForm>();
-    form_->open();
+    form_->redrawGUI();
 }
 
 void PFXEditor::update() {
@@ -50,7 +50,7 @@ void PFXEditor::keyDown(const KeyEvent& event) {
 
 void PFXEditor::play() {
     if (const auto& effect = form_->current()) {
-        form_->commit();
+        form_->bake();
         live_->add(effect->clone(puppet_->target().x, puppet_->target().y));
         puppet_->animate("hit");
     }

@@ -103,7 +103,7 @@ void ConvNodeDisplay::drawSpeakerCell() {
     }
 }
 
-void ConvNodeDisplay::tap(const Touch& touch) {
+void ConvNodeDisplay::handleClick(const Touch& touch) {
     if (editing_) {
         return;
     }

@@ -15,7 +15,9 @@ public:
     ConvNodeDisplay(ConvEditor& editor, std::shared_ptr<ConvNode> node, Point at, bool selected);
 
     double h() const { return h_; }
-    void tap(const Touch& touch) override;
+    /// Acts on the cell under the touch.
+    void handleClick(const Touch& touch);
+    void tap(const Touch& touch) override { handleClick(touch); }
 
 private:
     void drawLink(bool selected);

@@ -76,6 +76,7 @@ void EncountersSelector::tapCell(const Cell& cell) {
         change([&] { removeFoe(cell); });
         return;
     }
+    save();
     forEachEntry(&InputLabel::lock);
     chooser_ = make<SpeciesChooser>([this, cell](int species) { change([&] { setFoe(cell, species); }); });
 }

@@ -10,6 +10,8 @@ struct Encounters;
 class EncountersSelector : public EditorSelector {
 public:
     void wheel(int notches) override;
+    /// Stores the groups' ids and the rows' counts as they are typed.
+    void save() const { commit(); }
 
 private:
     /// A foe's place in a table.

@@ -21,7 +21,8 @@ constexpr int PER_ROW = 13;
 void ObjectSelector::build() {
     defaultSetup();
     double top = FIRST_HEADING.y;
-    for (const Cast::Group& group : Cast::buildList()) {
+    Cast::buildList();
+    for (const Cast::Group& group : Cast::OBJECTS) {
         make<Label>(group.heading, FIRST_HEADING.x, top, Screen::W, WHITE);
         const Point first{LEFT, top + BELOW_HEADING};
         int placed = 0;

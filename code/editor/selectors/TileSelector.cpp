@@ -46,11 +46,12 @@ void TileSelector::addTilesetColumn() {
         if (index == UNOFFERED_TILESET) {
             continue;
         }
-        make<TileButton>(index, 0, Point{COLUMN_INSET, COLUMN_INSET + COLUMN_PITCH * index}, changing([index] {
-                             Editor::room->tileset = Editor::tileset = index;
-                             Editor::SELF->darea->setup();
-                             Editor::SELF->setBrush(Editor::tile);
-                         }));
+        make<TileButton>(index, 0, Point{COLUMN_INSET, COLUMN_INSET + COLUMN_PITCH * index}, [this, index] {
+            Editor::room->tileset = Editor::tileset = index;
+            refresh();
+            Editor::SELF->darea->setup();
+            Editor::SELF->setBrush(Editor::tile);
+        });
     }
 }
 

@@ -8,6 +8,10 @@ struct Tileset;
 
 /// The tile picker: the brush, the props and the tileset of the current room.
 class TileSelector : public EditorSelector {
+public:
+    /// Builds the picker again, from the room's tileset as it is now.
+    void refresh() { redraw(); }
+
 private:
     void build() override;
     void addTilesetColumn();
