@@ -46,7 +46,8 @@ TEST(CastPuppets, RaiseTheEventsThatABattleWaitsFor) {
         {"stepto", {"endstep"}},
         {"stepback", {"endstep"}},
         {"summon", {"summon", "unsummon", "endturn"}},
-        {"hit", {"to_idle"}},
+        // The cringe of a hit gives way to the face that the fighter's state calls for.
+        {"hit", {"reset_face", "to_idle"}},
         {"guard", {"to_idle"}},
         {"rise", {"to_idle"}},
         {"fall", {}},
