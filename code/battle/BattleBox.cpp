@@ -76,18 +76,14 @@ void BattleBox::update() {
     }
 }
 
-void BattleBox::showEmote(const Skill& skill, Stats& user, Container& layer, const Rect& keepClear) {
+void BattleBox::showEmote(const Skill& skill, Stats& user, Container& layer) {
     if (emote_) {
         return;
     }
     const Effect preview = skill.execute(user, *stats_, false, 1, true);
-    // A summon that needs its reaction misses in the preview, and promises nothing.
-    if (!preview.missed() && (preview.revive || (preview.doesDamage && stats_->alive()))) {
-        emote_ = layer.make<PotencyEmote>(preview.damage, toScreen({}), Arena::isP(*stats_));
-        if (!emote_->area().intersected(keepClear).empty()) {
-            emote_->x = keepClear.right() + 1;
-        }
-    }
+    // A summon that needs its reaction misses in the preview: like a skill without potency, it shows level 0.
+    const bool moves = !preview.missed() && (preview.revive || (preview.doesDamage && stats_->alive()));
+    emote_ = layer.make<PotencyEmote>(moves ? preview.damage : 0, toScreen({}), Arena::isP(*stats_));
 }
 
 void BattleBox::removeEmote() {

@@ -27,9 +27,9 @@ public:
     void redraw(bool lit = false);
     void update();
 
-    /// Shows on `layer` how much the skill would do to this combatant, if it would move any willpower or rapport.
-    /// The emote moves along the box if it would cover `keepClear`, as it can on a small screen.
-    void showEmote(const Skill& skill, Stats& user, Container& layer, const Rect& keepClear);
+    /// Shows on `layer` how much the skill would do to this combatant: level 0 when it would move no willpower or
+    /// rapport.
+    void showEmote(const Skill& skill, Stats& user, Container& layer);
     void removeEmote();
     const PotencyEmote* emote() const { return emote_.get(); }
 

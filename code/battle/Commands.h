@@ -72,9 +72,9 @@ private:
 
     void drawButton(const Button& button);
     std::shared_ptr<Node> iconFor(const Button& button) const;
-    Rect drawCaption(const Button& button);
+    void drawCaption(const Button& button);
     void drawDetails(const Button& button);
-    void drawTargets(const Rect& caption);
+    void drawTargets();
     void drawAllButton(std::string_view regionName, Point corner);
     void drawFlavours(const std::string& potion);
     void drawAbilities(const Item& totem);

@@ -1,7 +1,6 @@
 #include "code/battle/Battle.h"
 #include "code/battle/BattleHud.h"
 #include "code/battle/Commands.h"
-#include "code/battle/PotencyEmote.h"
 #include "code/battle/Tag.h"
 #include "code/data/GlyphColours.h"
 #include "code/data/Item.h"
@@ -24,8 +23,7 @@ constexpr double CAPTION_HEIGHT = 17;
 constexpr double DETAILS_TOP = 56;
 constexpr double ALL_WIDTH = 70;
 constexpr double ALL_HEIGHT = 34;
-/// It gives way to the first foe's emote.
-constexpr Rect ALL_FOES_AREA{3, 43, ALL_WIDTH, ALL_HEIGHT};
+constexpr Point ALL_FOES_CORNER{3, 43};
 constexpr Rgb NOTHING_COLOUR = 0x898887;
 
 } // namespace
@@ -41,9 +39,9 @@ void Commands::redraw(bool remakeComs) {
         drawButton(button);
     }
     if (const Button* button = selected()) {
-        const Rect caption = drawCaption(*button);
+        drawCaption(*button);
         if (canTarget_) {
-            drawTargets(caption);
+            drawTargets();
         } else {
             drawDetails(*button);
         }
@@ -80,32 +78,36 @@ std::shared_ptr<Node> Commands::iconFor(const Button& button) const {
     return nullptr;
 }
 
-/// Returns what the caption covers of the screen.
-Rect Commands::drawCaption(const Button& button) {
+void Commands::drawCaption(const Button& button) {
     const auto caption = [this](std::string_view text, Rgb colour = MenuPalette::BOX_BORDER_SOFT,
                                 Sentiment sentiment = Sentiment::NONE) {
-        const auto tag = make<Tag>(text, CAPTION_HEIGHT, colour, GlyphColours::of(sentiment));
-        tag->y = CAPTION_TOP;
-        return tag->screenBounds();
+        make<Tag>(text, CAPTION_HEIGHT, colour, GlyphColours::of(sentiment))->y = CAPTION_TOP;
     };
     switch (button.action) {
     case Action::Summon:
         if (const Item* totem = itemOn(button)) {
-            return caption(Item::displayName(member_->equip[button.place]), Bar::TYPE_MIASMA, totem->sentiment);
-        }
-        return caption("No Totem!", NOTHING_COLOUR);
-    case Action::Memento:
-        if (const std::optional<Skill> spell = skillOn(button)) {
-            return caption(spell->fullname(), Bar::TYPE_WILLPOWER, spell->sentiment);
+            caption(Item::displayName(member_->equip[button.place]), Bar::TYPE_MIASMA, totem->sentiment);
+        } else {
+            caption("No Totem!", NOTHING_COLOUR);
         }
         break;
-    case Action::Bottle: return bottleOn(button).empty() ? caption("Empty!", NOTHING_COLOUR) : caption("Potion");
-    case Action::Potions: return caption("Potions");
-    case Action::Wait: return caption("Wait");
-    case Action::Menu: return caption("Menu");
-    case Action::Back: return caption("Back");
+    case Action::Memento:
+        if (const std::optional<Skill> spell = skillOn(button)) {
+            caption(spell->fullname(), Bar::TYPE_WILLPOWER, spell->sentiment);
+        }
+        break;
+    case Action::Bottle:
+        if (bottleOn(button).empty()) {
+            caption("Empty!", NOTHING_COLOUR);
+        } else {
+            caption("Potion");
+        }
+        break;
+    case Action::Potions: caption("Potions"); break;
+    case Action::Wait: caption("Wait"); break;
+    case Action::Menu: caption("Menu"); break;
+    case Action::Back: caption("Back"); break;
     }
-    return {};
 }
 
 void Commands::drawDetails(const Button& button) {
@@ -118,21 +120,17 @@ void Commands::drawDetails(const Button& button) {
     }
 }
 
-void Commands::drawTargets(const Rect& caption) {
-    Rect allFoes = ALL_FOES_AREA;
+void Commands::drawTargets() {
     for (const auto& box : battle_.gui().boxes()) {
         if (canTarget_->reaches(box->stats())) {
-            box->showEmote(canTarget_->skill, *member_, battle_.emoteLayer(), caption);
-        }
-        if (box->emote() && !box->emote()->area().intersected(ALL_FOES_AREA).empty()) {
-            allFoes.x = box->emote()->area().right() + 1;
+            box->showEmote(canTarget_->skill, *member_, battle_.emoteLayer());
         }
     }
     if (canTarget_->wholeParty) {
         drawAllButton(ALL_PARTY, {std::floor(Screen::W) - 73, std::floor(Screen::H) - 77});
     }
     if (canTarget_->allFoes) {
-        drawAllButton(ALL_FOES, {allFoes.x, allFoes.y});
+        drawAllButton(ALL_FOES, ALL_FOES_CORNER);
     }
 }
 

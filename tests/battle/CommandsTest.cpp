@@ -53,13 +53,14 @@ TEST_F(Wheel, ASummonThatNeedsItsReactionPromisesNothing) {
     enterField("corvin:0");
     fight({"PUP01"});
     play("until-turn\n choose summon");
-    EXPECT_TRUE(emoteOn("PUP01"));
+    ASSERT_TRUE(emoteOn("PUP01"));
+    EXPECT_GT(emoteOn("PUP01")->level, 0);
 
     play("tap-button wait\n tap-button wait\n until-turn");
     member("corvin").equip[Slot::MIND] = "FUNGOBLIN";
     play("choose summon");
-    ASSERT_TRUE(battle().com->canTarget());
-    EXPECT_FALSE(emoteOn("PUP01"));
+    ASSERT_TRUE(battle().com->canTarget() && emoteOn("PUP01"));
+    EXPECT_EQ(emoteOn("PUP01")->level, 0);
 }
 
 TEST_F(Wheel, EachTargetTypeOffersItsOwn) {
@@ -98,19 +99,28 @@ TEST_F(Wheel, AnAllButtonSharesASpellAmongThoseStillStanding) {
     EXPECT_NEAR(foes[2]->hp, alone / 2.0, 2);
 }
 
-TEST_F(Wheel, EmotesCoverNeitherTheAllButtonNorTheCaptionOnASmallScreen) {
+TEST_F(Wheel, EveryBoxThatASpellReachesShowsAnEmoteBesideIt) {
     options.width = 800;
     options.height = 480;
-    enterField("meraeadyth:0");
-    fight({"PUP01", "PUP01", "PUP01"});
-    player().choose("INVFLAME");
-    const auto caption = std::ranges::find_if(battle().com->children(),
-                                              [](const auto& child) { return dynamic_cast<Tag*>(child.get()); });
-    for (const Rect& clear : {*battle().com->region("ALLF"), (*caption)->screenBounds()}) {
-        for (const char* foe : {"foe0", "foe1", "foe2"}) {
-            EXPECT_TRUE(emoteOn(foe)->area().intersected(clear).empty()) << foe;
-        }
+    enterField("corvin:0 deugan:0 enki:0");
+    for (const char* id : {"corvin", "deugan"}) {
+        member(id).equip[3] = "MHANSASH";
     }
+    fight({"PUP01", "PUP01", "PUP01"});
+    player().untilTurn();
+    member("enki").hp = 0;
+    Battle::foes[1]->hp = Battle::foes[1]->maxhp;
+    player().choose("FRET");
+
+    for (const char* whom : {"foe0", "foe1", "foe2", "corvin", "deugan", "enki"}) {
+        ASSERT_TRUE(emoteOn(whom)) << whom;
+        EXPECT_EQ(emoteOn(whom)->x, battle().gui().boxOf(*BattlePlayer::combatant(whom))->area().x - 2) << whom;
+    }
+    EXPECT_GT(emoteOn("foe0")->level, 0);
+    // Only the whole sides reach the calmed foe and the exhausted friend, and the spell would move nothing in them.
+    EXPECT_EQ(emoteOn("foe1")->level, 0);
+    EXPECT_EQ(emoteOn("enki")->level, 0);
+    EXPECT_EQ(*battle().com->region("ALLF"), (Rect{3, 43, 70, 34}));
 }
 
 TEST_F(Wheel, AimingOutlastsAFoeThatFadesMeanwhile) {
