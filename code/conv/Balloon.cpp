@@ -35,9 +35,6 @@ constexpr double TAIL_INSET = 14;
 
 constexpr double SIDE_TAIL_Y = 24;
 constexpr Point SIDE_BUBBLES_AT{19, 21};
-/// From the middle of a battle puppet's head: up to its eyes, and across to a balloon that stands beside it.
-constexpr double EYES_ABOVE_HEAD = 4;
-constexpr double BESIDE_HEAD = 32;
 
 } // namespace
 
@@ -86,13 +83,6 @@ void Balloon::placeBetweenPortraits(Speaker::Side side) {
     pointSideways(side == Speaker::Side::Left);
 }
 
-void Balloon::placeBeside(Point head) {
-    const bool left = head.x < Screen::W / 2;
-    moveTo(keptOnScreen(left ? head.x + BESIDE_HEAD : head.x - BESIDE_HEAD - width_),
-           std::max(head.y - HEIGHT / 2.0, EDGE_MARGIN));
-    pointSideways(left);
-}
-
 void Balloon::pointSideways(bool left) {
     if (thought_) {
         const auto bubbles = addTwoTone("thoughtCircles1", "thoughtCircles2", style_.bubble);
@@ -107,13 +97,9 @@ void Balloon::pointSideways(bool left) {
 }
 
 void Balloon::placeOver(const Anchor& anchor) {
-    if (anchor.head && anchor.head->y - EYES_ABOVE_HEAD < EDGE_MARGIN + HEIGHT) {
-        placeBeside(*anchor.head);
-        return;
-    }
     const double centred = anchor.point.x - width_ / 2;
     const double above = anchor.point.y - HEIGHT - ABOVE_ANCHOR;
-    const bool below = above < EDGE_MARGIN && !anchor.head;
+    const bool below = above < EDGE_MARGIN && !anchor.inBattle;
     const double top = below ? anchor.point.y + Screen::TILESIZE : above;
     moveTo(keptOnScreen(centred), std::max(std::min(top, Screen::H - HEIGHT - EDGE_MARGIN), EDGE_MARGIN));
 

@@ -31,8 +31,8 @@ public:
     struct Anchor {
         Point point;
         bool facesWest = false;
-        /// A battle puppet's. With no room above, the balloon stands beside that; it goes below a figure of the field.
-        std::optional<Point> head{};
+        /// A battle puppet, over which a balloon with no room above stays at the top; a field figure has it below.
+        bool inBattle = false;
     };
 
     /// `withPortrait` makes it wider, for a small portrait at the right.
@@ -63,7 +63,6 @@ private:
     void drawBox();
     void drawHeading(const Heading& heading, bool divine);
     void makeTextLabels(const Line& line);
-    void placeBeside(Point head);
     void pointSideways(bool left);
     std::shared_ptr<Container> addTwoTone(std::string_view fill, std::string_view border, Rgb fillColour);
     std::shared_ptr<Container> addTail(Rgb fillColour);

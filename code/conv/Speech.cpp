@@ -49,8 +49,7 @@ Balloon::Heading headingOf(const Line& line, const FieldObject* talking) {
 std::optional<Balloon::Anchor> anchorOf(const Line& line, const FieldObject* figure) {
     if (Arena::BATTLE_MODE) {
         const auto puppet = BattleTalk::puppetOf(line.speaker.id);
-        return puppet ? std::optional(Balloon::Anchor{.point = puppet->talkCoords(), .head = puppet->head()})
-                      : std::nullopt;
+        return puppet ? std::optional(Balloon::Anchor{.point = puppet->talkCoords(), .inBattle = true}) : std::nullopt;
     }
     if (figure == nullptr || !Field::room || !Field::room->display) {
         return std::nullopt;

@@ -105,7 +105,7 @@ TEST_F(Runner, ARingWalkedUnshownIsCutOffToo) {
     EXPECT_TRUE(logged("lines goes round"));
 }
 
-TEST_F(Runner, InABattleNoBalloonHidesItsSpeakersFace) {
+TEST_F(Runner, InABattleABalloonWithNoRoomAboveStaysAtTheTopOverItsSpeaker) {
     options.width = 800;
     options.height = 480;
     world.party = "corvin:3 deugan:2 emeela:1 meraeadyth:1";
@@ -117,14 +117,18 @@ TEST_F(Runner, InABattleNoBalloonHidesItsSpeakersFace) {
     }
     start();
     talk("fight");
+    int raisedToTheTop = 0;
     for (const char* speaker : speakers) {
         Battle::SELF->talk(speaker);
         const Node& balloon = *Battle::SELF->conv->display->children().front();
-        const Rect box{balloon.x, balloon.y, Balloon::WIDTH, Balloon::HEIGHT};
-        EXPECT_FALSE(box.contains(BattleTalk::puppetOf(Speaker::parse(speaker).id)->head())) << speaker;
-        EXPECT_TRUE(box.intersected({0, 0, Screen::W, Screen::H}) == box) << speaker;
+        const Point talkPoint = BattleTalk::puppetOf(Speaker::parse(speaker).id)->talkCoords();
+        EXPECT_EQ(balloon.y, std::max(talkPoint.y - Balloon::HEIGHT - 20, 4.0)) << speaker;
+        raisedToTheTop += balloon.y == 4;
+        EXPECT_EQ(balloon.x, std::clamp(talkPoint.x - Balloon::WIDTH / 2.0, 4.0, Screen::W - 48 - Balloon::WIDTH))
+            << speaker;
         Battle::SELF->conv->end();
     }
+    EXPECT_GE(raisedToTheTop, 2);
 }
 
 TEST_F(Runner, BalloonsStayOnASmallScreenWhereverTheSpeakerStands) {
