@@ -32,8 +32,6 @@ constexpr int COMMENT_DELAY = 100;
 constexpr int VICTORY_DELAY = 180;
 constexpr int CALMING_FRAMES = 120;
 constexpr double MESSAGE_Y = 200;
-/// From the foot of the screen to the middle of a message that just clears the party's boxes.
-constexpr double MESSAGE_CLEARANCE = 50;
 
 bool isTamable(const Stats& foe) {
     const bool isBoss = Encyclopaedia::BESTIARY.contains(foe.totemRefPure());
@@ -294,8 +292,7 @@ void Battle::endConversation() {
 }
 
 void Battle::msg(const std::string& text) {
-    const Point centre{Screen::W / 2, std::min(MESSAGE_Y, Screen::H - MESSAGE_CLEARANCE)};
-    alert_ = skillPopups_->add(SkillPopup::message(text, centre));
+    alert_ = skillPopups_->add(SkillPopup::message(text, {Screen::W / 2, MESSAGE_Y}));
 }
 
 void Battle::endBattle() {

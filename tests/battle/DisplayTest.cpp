@@ -1,5 +1,6 @@
 #include "code/battle/FloatyNumbers.h"
 #include "code/data/Effect.h"
+#include "code/text/Label.h"
 #include "code/utils/Screen.h"
 #include "tests/battle/BattleTest.h"
 
@@ -42,6 +43,18 @@ TEST_F(Display, ANumberBouncesThreeTimes) {
         }
     }
     EXPECT_THAT(heights, ElementsAre(10.5, 5, 1.5, 0));
+}
+
+TEST_F(Display, AMessageStandsInTheMiddleTwoHundredPixelsDown) {
+    options.width = 800;
+    options.height = 480;
+    fight({"PUP01"});
+    player().untilTurn();
+    battle().msg("Hold on.");
+    game().wait(10);
+    const Rect shown = game().findLabel("Hold on.")->screenBounds();
+    EXPECT_NEAR(shown.x + shown.width / 2, Screen::W / 2, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, 200, 1);
 }
 
 TEST_F(Display, PopupsKeepOnTheScreen) {
