@@ -153,7 +153,6 @@ private:
     std::shared_ptr<Container> skillPopups_;
     std::shared_ptr<Container> emoteLayer_;
     std::shared_ptr<Node> reactionHuge_;
-    std::shared_ptr<SkillPopup> skillName_;
     /// The message that holds the countdown for as long as it shows.
     std::shared_ptr<SkillPopup> alert_;
     std::shared_ptr<BattleOpening> opening_;

@@ -28,7 +28,7 @@ void Battle::beginSkill(Skill chosen) {
     skill = std::move(chosen);
     enter(State::Spellcast);
     play(*actor, skill->type == Skill::PHYSICAL ? "summon" : "spellcast");
-    skillName_ = skillPopups_->add(SkillPopup::skillName(*skill, above(*actor)));
+    skillPopups_->add(SkillPopup::skillName(*skill, above(*actor)));
 
     reactors_ = targets;
     std::erase_if(reactors_, [this](const StatsPtr& target) { return !mayReact(*target); });
@@ -71,10 +71,6 @@ void Battle::touchDown(const Touch& /*touch*/) {
 void Battle::react(const Stats& target) {
     const std::size_t slot = slotInPlay();
     const Stats& wearer = slot == Slot::MIND ? *actor : target;
-    if (&wearer == actor.get()) {
-        // The reaction's name is about to appear in the same place.
-        skillName_->removeFromParent();
-    }
     if (const Item* totem = Item::findTotem(wearer.equip[slot])) {
         skillPopups_->add(SkillPopup::reaction(*totem->skillsIn(slot).back(), above(wearer)));
     }

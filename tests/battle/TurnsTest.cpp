@@ -1,4 +1,5 @@
 #include "code/battle/BattleHud.h"
+#include "code/data/Item.h"
 #include "tests/battle/BattleTest.h"
 
 namespace nl {
@@ -44,6 +45,7 @@ TEST_F(Turns, ATimedReactionStrengthensASummon) {
     EXPECT_TRUE(heard("ding"));
     EXPECT_THAT(summons(), ElementsAre("fungoblin"));
     game().until("{ë}Intensify 40%");
+    EXPECT_TRUE(game().shows(Item::toSummonSkill("FUNGOBLIN")->fullname())) << "the summon's name stays";
     untilExecuted();
     EXPECT_GT(pup->hp, 0);
     EXPECT_EQ(animationOf(*pup), "hit");
