@@ -126,6 +126,7 @@ private:
     void leaveRoom(const Room& next);
     void removeFollowers();
     bool leadsNowhere(Tile step);
+    void actBeneathQuickMenu();
     void walkByKeys();
     void warpDone();
     void fadeBlackout();

@@ -57,6 +57,8 @@ public:
     virtual void tap(const Touch& touch) = 0;
     virtual void touchDown(const Touch& touch) = 0;
     virtual void touchUp(const Touch& touch) = 0;
+    /// Takes itself off at once, save screen and all, for something that has begun over the field.
+    virtual void putAway() = 0;
 
     /// From its opening until it has slid out again, it holds the field and takes all its touches.
     bool active = false;

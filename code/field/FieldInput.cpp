@@ -67,10 +67,21 @@ void Field::keyDown(const KeyEvent& event) {
     }
     if (conv) {
         conv->keyDown(event);
-    } else if (Key::isConfirm(event.keyCode) && partyIsFree()) {
-        action();
+    } else if (Key::isConfirm(event.keyCode) && !PC->isBusy()) {
+        actBeneathQuickMenu();
     } else if (event.keyCode == Key::ENTER && !Key::isDown(Key::ENTER) && !PC->isBusy() && !WORLD_MAP_MODE) {
         toggleQuickMenu();
+    }
+}
+
+/// The quick menu takes no keys, so the action button reaches the faced tile even while the strip is open. Whatever
+/// that begins takes the strip's place: the strip would hold the field still and take the touches, so a conversation
+/// could not type on, and the strip's buttons could save or chat in the middle of it.
+void Field::actBeneathQuickMenu() {
+    const bool stripWasOpen = quickMenuActive();
+    action();
+    if (stripWasOpen && quickMenuActive() && (conv || popup || !onStage())) {
+        smenu->putAway();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "code/battle/Battle.h"
 #include "code/field/MapNode.h"
 #include "tests/field/FieldTest.h"
 
@@ -130,23 +131,58 @@ struct FakeQuickMenu : QuickMenu {
     void tap(const Touch&) override { ++taps; }
     void touchDown(const Touch&) override {}
     void touchUp(const Touch&) override {}
+    void putAway() override { active = false; }
 };
 
-TEST_F(Things, NothingIsActedOnWhileTheQuickMenuIsOpen) {
+TEST_F(Things, TheActionButtonReachesTheFacedTileBeneathTheQuickMenu) {
     home.paint(TinyRoom::WALL, {10, 11});
+    home.put(R"(<Door id="in" X="9" Y="10"/>)");
+    world.room("inn", {0, 0}, "Inn").put(R"(<Door id="in" X="5" Y="5"/>)");
     start();
     const auto menu = std::make_shared<FakeQuickMenu>();
     Field::SELF->smenu = menu;
     game().twoFingerTap({100, 100});
     ASSERT_TRUE(menu->active);
 
-    play("key X\nkey LEFT\ntap 100 100\nwait 20");
+    play("key RIGHT\ntap 100 100\nwait 20");
     EXPECT_EQ(menu->taps, 1);
-    EXPECT_EQ(hear(), "");
-    EXPECT_EQ(leaderTile(), START);
+    EXPECT_EQ(leaderTile(), START) << "the strip holds the field still";
 
-    play("press ENTER\npress ENTER");
-    EXPECT_FALSE(menu->active) << "a held key toggles once";
+    play("key X");
+    EXPECT_FALSE(menu->active) << "what the button began takes the strip's place";
+    EXPECT_NE(hear(), "");
+
+    play("press ENTER\npress ENTER\nrelease ENTER");
+    ASSERT_TRUE(menu->active) << "a held key toggles once";
+    Field::PC->setDir(Facing::W, true);
+    play("key X\nwait 30");
+    EXPECT_EQ(roomId(), "inn");
+    EXPECT_TRUE(menu->active) << "a door leaves nothing over the field";
+}
+
+TEST_F(Things, ABattleBegunBeneathTheQuickMenuGivesTheFieldBackToItsKeys) {
+    world.room("ts0", {}, "BATTLEBGS");
+    world.encounters("one", "1_2");
+    world.conv("ambush", R"(<node words="BATTLE one" mode="2"/><node words="Well fought."/>)");
+    home.put(R"(<ExamineSpot id="spot" X="10" Y="11" conv="ambush"/>)");
+    start();
+    play("key ENTER\nwait 20\nkey X\nuntil-turn");
+    Battle::SELF->closeBattle();
+
+    play("until Well fought.\nkey X");
+    EXPECT_TRUE(game().waitFor([] { return Field::SELF->partyIsFree(); }));
+    play("key ENTER\nwait 20");
+    EXPECT_TRUE(game().shows("Quit"));
+}
+
+TEST_F(Things, WhatTheActionButtonBeginsBeneathTheSaveScreenLeavesTheStripFreeToOpenAgain) {
+    home.paint(TinyRoom::WALL, {10, 11});
+    start();
+    play("key ENTER\nwait 20\ntap-text Save\nkey X");
+    EXPECT_FALSE(game().shows("Empty slot"));
+    EXPECT_NE(hear(), "");
+    play("key ENTER\nwait 20");
+    EXPECT_TRUE(game().shows("Quit"));
 }
 
 TEST_F(Things, TheEditorsKeysDrawAMapNodesPath) {

@@ -76,6 +76,7 @@ void SecondaryMenu::putAway() {
     y = 0;
     direction_ = 0;
     active = false;
+    saveScreen.reset();
     removeChildren();
     removeFromParent();
 }

@@ -27,6 +27,7 @@ public:
     void tap(const Touch& touch) override;
     void touchDown(const Touch& touch) override;
     void touchUp(const Touch& touch) override;
+    void putAway() override;
 
 private:
     struct Page {
@@ -38,7 +39,6 @@ private:
     void redraw();
     void drawButton(std::string_view page, double left);
     void slide();
-    void putAway();
 
     void openMenu();
     void openChat();
