@@ -69,8 +69,13 @@ bool Field::start() {
     keepUntilFrameEnd(SELF);
     Director::FIELD = SELF = std::make_shared<Field>();
     area = spot->room->area->shared_from_this();
-    room = spot->room;
-    PC->reposition(spot->tile);
+    // A saved place is entered now and again as the field opens, so a recurring trigger there fires at both.
+    if (saved) {
+        SELF->setRoom(spot->room, spot->tile);
+    } else {
+        room = spot->room;
+        PC->reposition(spot->tile);
+    }
     PC->setDir(*spot->dir, true);
     Director::SELF->setPanel(SELF);
     return true;

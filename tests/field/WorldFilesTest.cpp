@@ -181,5 +181,24 @@ TEST_F(EpisodeStart, ASavedPlaceWinsOverTheStartPointWhileItExists) {
     }
 }
 
+TEST_F(EpisodeStart, ASavedPlaceIsEnteredAsTheFieldIsMadeAndAgainAsItOpens) {
+    world.conv("again", R"(<node words="SFX ding" mode="2"/><node words="Here again."/>)");
+    home.put(
+        R"(<Trigger id="always" X="3" Y="4" conv="again" recurs=""/><Trigger id="once" X="5" Y="4" conv="again"/>)");
+    start();
+    for (const auto& [x, fired] : {std::pair{3, 2}, {5, 1}}) {
+        Field::loadEpisode(1);
+        GameData::spawnPoint = SpawnPoint{"Village", "home", x, 4, 2};
+        sounds.clear();
+        ASSERT_TRUE(Field::start());
+        EXPECT_EQ(std::ranges::count(sounds, "ding"), fired) << x;
+        EXPECT_EQ(GameData::hasCleared("once"), x == 5);
+        play("until Here again.\nwait 30");
+        EXPECT_EQ(std::ranges::count(game().texts(), "Here again."), 1);
+        play("key X");
+        EXPECT_TRUE(Field::SELF->partyIsFree()) << "one conversation, heard once";
+    }
+}
+
 } // namespace
 } // namespace nl
