@@ -155,10 +155,11 @@ void Field::setRoom(std::shared_ptr<Room> next, Tile tile, bool jump, bool noTri
         room->playMusic();
     }
     deadEndReported_ = false;
-    add(blobscape)->enterRoom(room->encounters);
     if (!noTriggerSweep) {
         triggerSweep();
     }
+    // Over a conversation that the sweep began, too.
+    add(blobscape)->enterRoom(room->encounters);
 }
 
 void Field::leaveRoom(const Room& next) {

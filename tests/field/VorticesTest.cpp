@@ -119,6 +119,14 @@ TEST_F(Vortices, ABattleThatBeginsOnTheWayBackFromAnotherKeepsItsMusicAndItsScri
     EXPECT_FALSE(GameData::hasCleared("after"));
 }
 
+TEST_F(Vortices, TheirLayerLiesOverAConversationThatEnteringTheRoomBegan) {
+    say("welcome");
+    home.put(R"(<Trigger id="t" X="10" Y="10" conv="welcome"/>)");
+    start();
+    ASSERT_TRUE(Field::SELF->conv);
+    EXPECT_GT(Field::SELF->indexOf(*Field::SELF->blobscape), Field::SELF->indexOf(*Field::SELF->conv->display));
+}
+
 TEST_F(Vortices, TheyOutliveAShortConversationButNotALongOne) {
     home.paint(TinyRoom::WALL, {10, 11});
     start();
