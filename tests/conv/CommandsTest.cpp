@@ -17,7 +17,7 @@ TEST_F(ScriptCommands, ThatCannotBeRunAreLoggedAndTheTalkGoesOn) {
     const std::string broken =
         "MOVETO PC;MOVETO ghost wp;RUNTO PC gone;PATH ghost N;WARP gone;WARP home;SPAWN ghost 0 wp;SPAWN enki 9 wp;"
         "SPAWN ITEM SOCK wp;REMOVE ghost;REMOVE PC;REPOS ghost wp;FACE PC up;F ghost s0;MOVEITEM SYLVAM N;JOIN ghost;"
-        "COSTUME enki 0;COSTUME corvin 9;SETMOOD 5;EQUIP corvin SOCK;EQUIP corvin LEAFISH;GIVEITEM SOCK;CONV gone;"
+        "COSTUME enki 0;COSTUME corvin 9;SETMOOD 5;EQUIP corvin SOCK;EQUIP corvin LEAFISH;GIVEITEM SOCK;"
         "BATTLE gone;BATTLE * npc_0 boss;BATTLECONV gone;END_BATTLE;DANCE;JOIN npc;PARTY enki:0 ghost:0;"
         "SPAWN enki 0 wp gone";
     home.put(R"(<Waypoint id="wp" X="2" Y="2"/>)");
@@ -30,6 +30,17 @@ TEST_F(ScriptCommands, ThatCannotBeRunAreLoggedAndTheTalkGoesOn) {
     EXPECT_THAT(GameData::party, ElementsAre("corvin"));
     EXPECT_EQ(Field::room->findPerson("enki"), nullptr);
     EXPECT_EQ(Field::frozen, 0);
+}
+
+TEST_F(ScriptCommands, AHandOverToNoConversationEndsTheTalkThere) {
+    world.conv("astray", run("VAR before 1;CONV gone;VAR after 1") + run("VAR later 1") + say("never"));
+    start();
+    EXPECT_THAT(linesOf("astray"), testing::IsEmpty());
+    EXPECT_EQ(variable("before"), "1");
+    EXPECT_EQ(variable("after") + variable("later"), "");
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("CONV gone")));
+    walk("E");
+    EXPECT_EQ(leaderTile(), (Tile{11, 10}));
 }
 
 TEST_F(ScriptCommands, LockedMementosPushTheOthersAlong) {

@@ -42,11 +42,12 @@ void raiseChat(CommandCall& call) {
     CommandCall::field().showChatAlert();
 }
 
+/// The talk ends first, so a name that the episode lacks leaves the party free rather than talking on.
 void handOver(CommandCall& call) {
-    const auto following = call.conversation(0)->clone();
-    following->follow(call.conv);
     call.conv.end();
     call.endsNode = true;
+    const auto following = call.conversation(0)->clone();
+    following->follow(call.conv);
     CommandCall::field().talk(call.conv.talking, following);
 }
 
