@@ -41,7 +41,6 @@ constexpr Point SIDE_BUBBLES_AT{19, 21};
 Balloon::Balloon(const Line& line, const Heading& heading, bool withPortrait)
     : style_(styleOf(line)), width_(WIDTH + (withPortrait ? PORTRAIT_ROOM : 0)), thought_(line.thought) {
     drawBox();
-    boxParts_ = children().size();
     drawHeading(heading, line.isDivine());
     makeTextLabels(line);
 }
@@ -145,7 +144,7 @@ std::shared_ptr<Container> Balloon::addBubbles() {
 }
 
 void Balloon::addPortrait(std::shared_ptr<Node> portrait) {
-    insert(std::move(portrait), boxParts_);
+    add(std::move(portrait));
 }
 
 void Balloon::show(std::string_view typed) {

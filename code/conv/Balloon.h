@@ -44,7 +44,7 @@ public:
     /// With nobody to point at: in the corner away from the leader's tile.
     void placeAwayFrom(Point leaderTile);
 
-    /// Over the box but under the words, which an elbow must not hide.
+    /// On top of the balloon, words and all; its clip keeps it inside the box.
     void addPortrait(std::shared_ptr<Node> portrait);
 
     void show(std::string_view typed);
@@ -72,7 +72,6 @@ private:
     Style style_;
     double width_;
     bool thought_;
-    std::size_t boxParts_ = 0;
     std::shared_ptr<Label> showbox_;
     std::shared_ptr<Label> glowbox_;
 };

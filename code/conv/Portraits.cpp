@@ -3,7 +3,6 @@
 #include "code/battle/Model.h"
 #include "code/conv/Balloon.h"
 #include "code/utils/Screen.h"
-#include "platform/skeleton/Skeleton.h"
 
 #include <fmt/core.h>
 
@@ -15,26 +14,17 @@ constexpr double FURTHEST_FROM_BOX = 50;
 constexpr Point SMALL_FEET_AT{Balloon::WIDTH + 10, 94};
 /// The balloon's inside, as seen from the small portrait's feet.
 constexpr Rect SMALL_CLIP{-252, -93, 273, 62};
-/// The tall stand lower, by up to this much, so that their hair is not cut off.
-constexpr double DEEPEST_STOOP = 14;
-/// A body that reaches further than this towards the text is cut off where the text ends.
-constexpr double WIDEST_REACH = 45;
-constexpr double TEXT_ENDS_AT = -20;
 
 std::shared_ptr<Model> puppetFor(const Line& line) {
     const StatsPtr record = line.record();
     return record ? std::make_shared<Model>(record) : nullptr;
 }
 
-/// Framed once, in its first pose, so that it keeps its place from line to line.
 std::shared_ptr<Model> smallPuppetFor(const Line& line) {
     auto puppet = puppetFor(line);
     if (puppet) {
-        const Rect body = puppet->skeleton().contentBounds();
-        const double stoop = std::clamp(std::ceil(SMALL_CLIP.y - body.y), 0.0, DEEPEST_STOOP);
-        const double left = body.x < -WIDEST_REACH ? TEXT_ENDS_AT : SMALL_CLIP.x;
-        puppet->reposition(SMALL_FEET_AT.x, SMALL_FEET_AT.y + stoop, false);
-        puppet->clipRect = Rect{left, SMALL_CLIP.y - stoop, SMALL_CLIP.right() - left, SMALL_CLIP.height};
+        puppet->reposition(SMALL_FEET_AT.x, SMALL_FEET_AT.y, false);
+        puppet->clipRect = SMALL_CLIP;
     }
     return puppet;
 }

@@ -131,6 +131,23 @@ TEST_F(Runner, InABattleABalloonWithNoRoomAboveStaysAtTheTopOverItsSpeaker) {
     EXPECT_GE(raisedToTheTop, 2);
 }
 
+TEST_F(Runner, ASmallPortraitStandsInTheBalloonsCornerOverItsWordsWhateverItsBuild) {
+    // A tall one, a wide one and one of neither.
+    for (const char* speaker : {"enki_0", "steele_0", "sylvia_0"}) {
+        world.conv(speaker, say("Hello", speaker));
+    }
+    start();
+    for (const char* speaker : {"enki_0", "steele_0", "sylvia_0"}) {
+        talk(speaker);
+        const auto& balloon = dynamic_cast<const Container&>(*Field::SELF->conv->display->children().front());
+        const auto portrait = std::dynamic_pointer_cast<Model>(balloon.children().back());
+        ASSERT_TRUE(portrait) << speaker << ": on top of the balloon";
+        EXPECT_EQ(portrait->position(), (Point{250, 94})) << speaker;
+        EXPECT_EQ(portrait->clipRect, (Rect{-252, -93, 273, 62})) << speaker;
+        Field::SELF->conv->end();
+    }
+}
+
 TEST_F(Runner, BalloonsStayOnASmallScreenWhereverTheSpeakerStands) {
     options.width = 800;
     options.height = 480;
