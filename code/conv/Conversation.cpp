@@ -64,7 +64,7 @@ std::shared_ptr<Container> Conversation::next() {
     if (startsDuringFade()) {
         waiting = true;
     } else if (isTyping()) {
-        type(text_.size());
+        type(toShow.size());
     } else if (clearDisplay(); waiting) {
         waiting = fading();
     } else {
@@ -169,8 +169,8 @@ bool Conversation::say() {
     }
     balloon_ = speech_.draw(line, {.talking = talking, .silent = silent, .skipping = skipping}, *display);
     display->bringToFront();
-    text_ = line.text;
-    typed_ = 0;
+    toShow = line.text;
+    shown.clear();
     return false;
 }
 
@@ -238,10 +238,12 @@ std::shared_ptr<ConvNode> Conversation::nextNode() const {
 }
 
 void Conversation::type(std::size_t characters) {
-    typed_ += codePointBytes(std::string_view(text_).substr(typed_), characters);
-    balloon_->show(std::string_view(text_).substr(0, typed_));
+    const std::size_t bytes = codePointBytes(toShow, characters);
+    shown += toShow.substr(0, bytes);
+    toShow.erase(0, bytes);
+    balloon_->show(shown);
     if (!isTyping()) {
-        wordDefiner_->check(*display, text_);
+        wordDefiner_->check(*display, shown);
     }
 }
 

@@ -47,7 +47,7 @@ public:
 
     /// The node after the current one in its list, or null.
     std::shared_ptr<ConvNode> nextNode() const;
-    bool isTyping() const { return typed_ < text_.size(); }
+    bool isTyping() const { return !toShow.empty(); }
 
     /// Drops the large portraits.
     void resetSpeakers() { speech_.portraits.reset(); }
@@ -71,6 +71,9 @@ public:
     bool zDown;
     /// No voice blips.
     bool silent = false;
+    /// The rest of the current line, still to be typed, and the part of it typed so far.
+    std::string toShow;
+    std::string shown;
 
 private:
     bool startsDuringFade() const;
@@ -100,9 +103,6 @@ private:
     std::shared_ptr<Balloon> balloon_;
     std::shared_ptr<Glossary> wordDefiner_;
     std::shared_ptr<Node> snap_;
-    /// The current line, and how many of its bytes have been typed.
-    std::string text_;
-    std::size_t typed_ = 0;
 };
 
 } // namespace nl
