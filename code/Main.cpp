@@ -47,8 +47,8 @@ Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFac
     LOCAL_VERSION = makeEditor != nullptr;
     measure(window.width(), window.height());
     window.keepAwake();
-    stage_.setRoot(
-        std::make_shared<Game>(Director::Platform{stage_, mixer, backend_, assets_, dialogs}, std::move(makeEditor)));
+    stage_.setRoot(std::make_shared<Game>(
+        Director::Platform{stage_, mixer, backend_, assets_, dialogs, !options.server.empty()}, std::move(makeEditor)));
 }
 
 } // namespace nl

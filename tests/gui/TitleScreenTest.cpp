@@ -101,12 +101,26 @@ TEST_F(Title, TheMakersMarkOpensTheirAddress) {
     EXPECT_THAT(visited(), testing::HasSubstr(Screen::makerAddress()));
 }
 
-TEST_F(Title, WithNoServerLoggingInFailsPolitely) {
+TEST_F(Title, WithNoServerLoggingInSaysWhyInsteadOfAskingForAnAddress) {
+    boot();
+    game().tapText("LOG IN");
+    EXPECT_TRUE(game().shows("Logging in needs a {save server}"));
+    EXPECT_TRUE(game().shows("Your saves are kept on this device."));
+    EXPECT_FALSE(game().shows("Email:"));
+    EXPECT_FALSE(game().shows("An unknown error occurred?!"));
+    game().tap({5, 5});
+    EXPECT_TRUE(game().shows("SELECT EPISODE"));
+}
+
+TEST_F(Title, AServerThatCannotBeReachedIsAnUnknownError) {
+    SaveServer server;
+    options.server = server.url();
+    server.stop();
     boot();
     enterAddress();
     game().tap(doneButton());
-    EXPECT_TRUE(game().shows("An unknown error occurred?!"));
-    EXPECT_TRUE(logged("no save server is set"));
+    game().until("An unknown error occurred?!");
+    EXPECT_FALSE(game().shows("save server"));
     game().tap({5, 5});
     EXPECT_TRUE(game().shows("SELECT EPISODE"));
 }

@@ -28,6 +28,13 @@ Point retryButtonCorner() {
 } // namespace
 
 LoginPage::LoginPage(Actions actions) : actions_(std::move(actions)) {
+    if (!Director::SELF->hasSaveServer()) {
+        // No attempt could ever succeed, so there is nothing to type.
+        tapToReturn_ = true;
+        drawMessage("Logging in needs a {save server}, and this game was started without one.\n\nYour saves are kept "
+                    "on this device.\n\nTap anywhere to continue.");
+        return;
+    }
     drawFrame();
     drawForm();
     addHint("Log in with your {email address} to access your saves stored on the server.\nYou don't need a password!",

@@ -46,6 +46,8 @@ public:
         AssetManager& assets;
         /// Only the developer build has any.
         FileDialogs* dialogs = nullptr;
+        /// Whether the backend was given a save server. Without one, saves stay on this device and no one can log in.
+        bool hasSaveServer = false;
     };
 
     explicit Director(const Platform& platform);
@@ -54,6 +56,7 @@ public:
     Stage& stage() const { return platform_.stage; }
     Mixer& mixer() const { return platform_.mixer; }
     Backend& backend() const { return platform_.backend; }
+    bool hasSaveServer() const { return platform_.hasSaveServer; }
     /// For the editor alone.
     FileDialogs& dialogs() const { return *platform_.dialogs; }
 
