@@ -125,6 +125,28 @@ TEST_F(Title, AServerThatCannotBeReachedIsAnUnknownError) {
     EXPECT_TRUE(game().shows("SELECT EPISODE"));
 }
 
+TEST_F(Title, TheAddressIsSentAsTyped) {
+    SaveServer server;
+    server.startMail();
+    options.server = server.url();
+    boot();
+    game().tapText("LOG IN");
+    game().tap({Screen::W / 2, 51});
+    game().type("ann@example.org ");
+    game().tap(doneButton());
+    game().until("An unknown error occurred?!");
+    EXPECT_THAT(server.mails(), testing::IsEmpty()) << "the server, not the game, judges the blank";
+
+    game().tap({5, 5});
+    game().tapText("LOG IN");
+    game().tap({Screen::W / 2, 51});
+    game().type("Ann@Example.ORG");
+    game().tap(doneButton());
+    game().until("A confirmation email has been sent to {Ann@Example.ORG}.");
+    ASSERT_EQ(server.mails().size(), 1);
+    EXPECT_THAT(server.mails().front(), testing::HasSubstr("Ann@Example.ORG"));
+}
+
 TEST_F(Title, LoggingInBringsTheSavesOfAnotherDevice) {
     options.width = 800;
     options.height = 480;

@@ -8,7 +8,6 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/Protocol.h"
 #include "platform/controls/TextField.h"
-#include "platform/runtime/Strings.h"
 
 namespace nl {
 namespace {
@@ -67,9 +66,7 @@ void LoginPage::drawForm() {
         Rect::between(entry.x + ENTRY_PADDING, entry.y + ENTRY_PADDING, entry.right() - ENTRY_PADDING, entry.bottom()),
         Director::assets->font(Label::FONT_STANDARD),
         TextField::Style{.colour = 0x000000, .maxLength = protocol::MAX_ADDRESS_LENGTH});
-    // Phone keyboards add a blank after a completed word.
-    addButton("done", "loginDoneBtn", {entry.right() + 10, entry.y},
-              [this, input] { logIn(std::string(trimmed(input->text()))); });
+    addButton("done", "loginDoneBtn", {entry.right() + 10, entry.y}, [this, input] { logIn(input->text()); });
 }
 
 void LoginPage::drawMessage(const std::string& loginMsg) {
