@@ -196,6 +196,36 @@ TEST_F(MenuPages, HelpKnowsTheTipsShownAndThoseOfEarlierEpisodes) {
     EXPECT_FALSE(shows(". Encounters"));
 }
 
+TEST_F(MenuPages, TheMessageClosesUpItsLinesOnlyWhenTheyWouldLeaveTheBar) {
+    options.width = 800;
+    options.height = 480;
+    start();
+    openMenu();
+    const auto words = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "Petals ";
+        }
+        return text;
+    };
+    const struct {
+        int words;
+        double top;
+        int height;
+    } cases[] = {
+        {.words = 3, .top = Screen::H - 27, .height = 9},
+        {.words = 12, .top = Screen::H - 27, .height = 9 + 2 + 9},
+        {.words = 24, .top = Screen::H - 31, .height = 9 + 1 + 9 + 1 + 9},
+    };
+    for (const auto& [count, top, height] : cases) {
+        Menu::msg(words(count));
+        const auto label = game().findLabel(words(count));
+        ASSERT_TRUE(label) << count;
+        EXPECT_EQ(label->screenBounds().y, top) << count;
+        EXPECT_EQ(label->textHeight, height) << count;
+    }
+}
+
 TEST_F(MenuPages, EveryDescriptionFitsTheMessageBarOfTheSmallestScreen) {
     options.width = 800;
     options.height = 480;
