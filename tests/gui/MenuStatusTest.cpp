@@ -1,4 +1,6 @@
 #include "code/data/Item.h"
+#include "code/gui/widgets/MenuPalette.h"
+#include "platform/display/Quad.h"
 #include "tests/gui/MenuTest.h"
 
 namespace nl {
@@ -69,6 +71,40 @@ TEST_F(MenuStatus, EquipsSwapsAndRemovesWhatFitsTheSlot) {
     tapOn({"Remove"});
     EXPECT_EQ(corvin().equip[Slot::HEART], "");
     EXPECT_EQ(inventory().has("FLOWL"), 1);
+}
+
+TEST_F(MenuStatus, SkillNamesStandEightPixelsIntoTheirBoxesAndEndInsideThem) {
+    options.width = 800;
+    options.height = 480;
+    start();
+    for (const Item& item : Item::LIST) {
+        if (item.isTotem()) {
+            give({item.id});
+        }
+    }
+    corvin().equip[Slot::ATTIRE] = "HEROPANTS";
+    openMenu();
+    tapOn({"Corvin"});
+    // Two skill boxes of 78 pixels share the row, from x 236 and 316; the list's boxes stand as far in.
+    const auto expectInBox = [this](std::string_view name, double boxX) {
+        const auto label = game().findLabel(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->screenBounds().x, boxX + 8) << name;
+        EXPECT_LE(label->screenBounds().right(), boxX + 78 - 2) << name;
+    };
+    expectInBox("{í}Empty-Headed", 236);
+    expectInBox("Impressionable", 316);
+    EXPECT_FALSE(shows("{ì}Impressionable")) << "no room for the glyph too";
+
+    tapOn({"Heart"});
+    expectInBox("{ë}Dull 40%", 316);
+    std::vector<Rgb> thumbs;
+    Menu::SELF->forEachVisible([&thumbs](Node& node) {
+        if (const auto* quad = dynamic_cast<Quad*>(&node); quad && quad->screenBounds().width == 4) {
+            thumbs.push_back(quad->colour);
+        }
+    });
+    EXPECT_THAT(thumbs, testing::ElementsAre(MenuPalette::BLACK, 0xD5B598U));
 }
 
 TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {

@@ -48,7 +48,7 @@ SwipeArea& MenuPage::addList(const Rect& area, int padding, bool secondary) {
 
 void MenuPage::finishList(SwipeArea& list, std::optional<double> scrollbarX) {
     list.content().flatten();
-    list.setupScrollbar(scrollbarX.value_or(list.window().width - SwipeArea::SCROLLBAR_WIDTH), MenuPalette::BOX_BORDER);
+    list.setupScrollbar(scrollbarX.value_or(list.window().width - SwipeArea::SCROLLBAR_WIDTH));
 }
 
 void MenuPage::coastList() {

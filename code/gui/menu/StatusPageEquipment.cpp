@@ -25,9 +25,8 @@ constexpr double GAP = 2;
 constexpr double ITEM_BOX_WIDTH = 110;
 constexpr double ICON_LEFT = 103;
 constexpr double TEXT_INDENT = 8;
-/// In a box narrower than this, the longest names only fit close to its edge.
-constexpr double ROOMY_BOX = 90;
-constexpr double TIGHT_INDENT = 3;
+/// What a name leaves clear inside its box's right edge: the border and a pixel of air.
+constexpr double TEXT_CLEARANCE = 2;
 constexpr double LINE_HEIGHT = 9;
 /// A row higher than this has room for a gap between its two lines.
 constexpr double ROOMY_ROW = 28;
@@ -54,8 +53,14 @@ Rect skillBoxOf(const Rect& row, std::size_t box, std::size_t boxes) {
     return {row.x + ITEM_BOX_WIDTH + GAP + step * box, row.y, step - GAP, row.height};
 }
 
-double indentIn(const Rect& box) {
-    return box.width < ROOMY_BOX ? TIGHT_INDENT : TEXT_INDENT;
+/// In a box too narrow for the role's glyph and the name, the name alone: the caption or the box's place tells the
+/// role, and a name cut short would tell nothing.
+std::string nameFitting(const SkillRole& role, const Skill& skill, const Rect& box) {
+    std::string name = role.markedName(skill);
+    if (!role.glyph.empty() && TEXT_INDENT + widthOf(name) > box.width - TEXT_CLEARANCE) {
+        name = skill.name;
+    }
+    return name;
 }
 
 /// Where the two lines of text in a slot's box go.
@@ -65,7 +70,7 @@ struct Lines {
 
     explicit Lines(const Rect& box) {
         const double gap = box.height + GAP > ROOMY_ROW ? GAP : 0;
-        caption = inset(box, {indentIn(box), std::floor((box.height - 2 * LINE_HEIGHT - gap) / 2)});
+        caption = inset(box, {TEXT_INDENT, std::floor((box.height - 2 * LINE_HEIGHT - gap) / 2)});
         name = caption + Point{0, LINE_HEIGHT + gap};
     }
 };
@@ -126,7 +131,7 @@ void StatusPage::drawSlotSkills(std::size_t slot, const Rect& row) {
         const Lines lines(box);
         addBox(*this, box, style);
         addText(*this, role.caption, lines.caption, style.border);
-        addText(*this, role.markedName(*skills[j]), lines.name, {style.text, role.glyphColour});
+        addText(*this, nameFitting(role, *skills[j], box), lines.name, {style.text, role.glyphColour});
         if (!choice_->isListOpen()) {
             onTap(fmt::format("skill|{}|{}", slot, j), box, [this, slot, j] {
                 choice_->selectSlot(slot, j);
@@ -167,7 +172,7 @@ void StatusPage::drawOffer(SwipeArea& list, std::size_t entry) {
         const BoxStyle skillStyle = BoxStyle::soft(choice_->isEntryLit(entry, j));
         const SkillRole role = SkillRole::of(*skills[j], slot, j);
         addBox(rows, box, skillStyle);
-        addText(rows, role.markedName(*skills[j]), inset(box, {indentIn(box), OFFER_NAME.y}),
+        addText(rows, nameFitting(role, *skills[j], box), inset(box, {TEXT_INDENT, OFFER_NAME.y}),
                 {skillStyle.text, role.glyphColour});
         onTap(list.tapmap, fmt::format("skill|{}|{}|e", entry, j), box, [this, entry, j] {
             choice_->selectEntry(entry, j);

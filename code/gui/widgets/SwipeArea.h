@@ -10,6 +10,7 @@ namespace nl {
 class SwipeArea : public Panel {
 public:
     static constexpr double SCROLLBAR_WIDTH = 4;
+    static constexpr Rgb THUMB_COLOUR = 0xD5B598;
 
     /// Where the primary list is scrolled to. It outlasts a redraw; an owner zeroes it for a new list.
     static inline double contY = 0;
@@ -26,7 +27,7 @@ public:
     const Rect& window() const { return window_; }
     /// What scrolls: fill this, then call `setupScrollbar`.
     Container& content() { return *content_; }
-    void setupScrollbar(double offset = 0, Rgb colour = MenuPalette::BOX_BASE);
+    void setupScrollbar(double offset = 0, Rgb colour = THUMB_COLOUR);
     void reset();
     void toTop() { scrollTo(0); }
 
