@@ -175,6 +175,19 @@ TEST_F(MenuStatus, TheThoughtFollowsTheHighlightInTheFieldAndInABattle) {
     lookAround();
 }
 
+TEST_F(MenuStatus, OnlyALineThatAGodSpeaksGlows) {
+    world.party = "rohoph:0 corvin:3";
+    world.conv("menu_rohoph", R"(<node words="Unspoken."/>)");
+    world.conv("menu_corvin", R"(<node words="Spoken." speaker="rohoph_0_0_0"/>)");
+    start();
+    openMenu();
+    tapOn({"Rohoph"});
+    EXPECT_EQ(std::ranges::count(game().texts(), "Unspoken."), 1) << "no glow beneath";
+    tapBack();
+    tapOn({"Corvin"});
+    EXPECT_EQ(std::ranges::count(game().texts(), "Spoken."), 2);
+}
+
 TEST_F(MenuStatus, AMissingOrFruitlessThoughtIsLoggedAndLeavesThePageWorking) {
     world.conv("menu_deugan", R"(<node mode="1" words="ITEMOVER STICK"><nodes><node words="Never."/></nodes></node>)");
     start();

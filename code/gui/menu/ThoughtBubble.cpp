@@ -61,12 +61,13 @@ std::optional<Thought> Thought::of(const std::string& characterId) {
     return Thought{
         .words = replaced(Misc::properLinebreaks(line->words), '\n', ' '),
         .voice = speaking ? speaking : Character::find(characterId),
+        .divine = speaking && speaking->isDeity(),
         .mood = speaking ? std::optional(std::pair(speaker.pose, speaker.face)) : std::nullopt,
     };
 }
 
 ThoughtBubble::ThoughtBubble(const Thought& thought) : Container(CORNER.x, CORNER.y) {
-    if (thought.voice->isDeity()) {
+    if (thought.divine) {
         drawFrame(DIVINE_FILL, thought.voice->voiceColour);
         divineGlow_ = write(thought, Label::FONT_DIVINE);
         write(thought, Label::FONT_DIVINE_DOTLESS);

@@ -13,6 +13,8 @@ struct Thought {
     std::string words;
     /// Whose colours it is written in: the member's, or those of whoever speaks in their head.
     const Character* voice = nullptr;
+    /// A god speaks the line. A god's own unspoken thoughts look like anyone's.
+    bool divine = false;
     /// The pose and face that go with it, when the line has a speaker.
     std::optional<std::pair<std::string, int>> mood;
 
