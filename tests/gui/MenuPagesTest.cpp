@@ -153,6 +153,21 @@ TEST_F(MenuPages, TheBestiaryShowsFinishedPoemsBossesAndParagons) {
     EXPECT_TRUE(shows(Encyclopaedia::BESTIARY.at("ANXARK").front()));
 }
 
+TEST_F(MenuPages, TheBestiarysFigureAndFactsKeepTheirPlacesOnTheSmallestScreen) {
+    options.width = 800;
+    options.height = 480;
+    start();
+    GameData::addToEncyclopaedia("bestiary:ANXARK");
+    openMenu();
+    tapOn({"Encyclopaedia", "Bestiary", "Anxark"});
+    ASSERT_EQ(figures().size(), 1);
+    EXPECT_EQ(figures().front()->y, Screen::H - 70) << "a tall one is not lowered";
+    EXPECT_LE(figures().front()->screenBounds().right(), Screen::W);
+    EXPECT_EQ(game().findLabel("Rapport:  ")->screenBounds().x, 140);
+    EXPECT_EQ(game().findLabel("Sentiment:  ")->screenBounds().x, 140);
+    EXPECT_EQ(game().findLabel("Runes:  ")->screenBounds().x, 290);
+}
+
 TEST_F(MenuPages, TheJukeboxPlaysWhatWasHeardAndGivesTheMusicBack) {
     start();
     Audio::music("nexusi", true);

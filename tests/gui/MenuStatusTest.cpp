@@ -107,6 +107,23 @@ TEST_F(MenuStatus, SkillNamesStandEightPixelsIntoTheirBoxesAndEndInsideThem) {
     EXPECT_THAT(thumbs, testing::ElementsAre(MenuPalette::BLACK, 0xD5B598U));
 }
 
+TEST_F(MenuStatus, PuppetsThatFitTheScreenStandWhereTheyBelongAndWhole) {
+    start();
+    openMenu();
+    const auto expectStanding = [](const Model& puppet, Point feet) {
+        EXPECT_EQ(Point(puppet.x, puppet.y), feet) << puppet.type;
+        for (const Node* above = puppet.parent(); above; above = above->parent()) {
+            EXPECT_FALSE(above->clipRect) << puppet.type << " is cut off";
+        }
+    };
+    // 1920x1080: cards from x 148, 95 apart, with their tops at y 132 of the page; the later ones stand behind.
+    ASSERT_EQ(figures().size(), 2);
+    expectStanding(*figures()[1], {148 + 45, 132 - 10});
+    expectStanding(*figures()[0], {148 + 95 + 45, 132 - 10});
+    tapOn({"Corvin"});
+    expectStanding(*figures().front(), {48, Screen::H - 152 - 5});
+}
+
 TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {
     start();
     give({"FLOWL"});

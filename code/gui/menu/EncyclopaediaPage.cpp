@@ -46,8 +46,6 @@ constexpr double TEXT_MARGIN = 30;
 constexpr double FIGURE_ROOM = 130;
 constexpr double FIGURE_MARGIN = 4;
 constexpr Point FEET_FROM_CORNER{60, 70};
-/// A figure that would reach above this, into a poem, steps down as far as there is room.
-constexpr double BELOW_POEM = 100;
 
 std::string rowText(const Entry& entry, std::size_t number) {
     const std::string name = fmt::format("{}{}{}", Type::markedGlyph(entry.sentiment),
@@ -145,7 +143,6 @@ void EncyclopaediaPage::drawFigure(const Entry& entry) {
         const bool paragon = entry.paragonSeen && !paragonToggle_;
         const StatsPtr record = Bestiary::totem(paragon ? Stats::paragonID(entry.species) : entry.species);
         figure_ = make<Model>(record, feet.x, feet.y, false, "idle", 0, !entry.seen);
-        figure_->y = std::clamp(BELOW_POEM + statureOf(*figure_), feet.y, pageHeight() - FIGURE_MARGIN);
     }
     if (figure_) { // A boss is too wide for the usual spot.
         figure_->x -= std::max(std::ceil(figure_->bounds().right() + FIGURE_MARGIN - Screen::W), 0.0);

@@ -48,8 +48,8 @@ constexpr EnumTable<Kind, FactPlace, 6> FACT_PLACES{{{
     {.caption = "Runes", .at = {150, 18}},
 }}};
 
-/// The longest facts and the back button need this much of the bar. With less, the facts start further left.
-constexpr double FACTS_ROOM = 296;
+/// A fact that would run into the back button moves left as far as it must.
+constexpr double BACK_BUTTON_ROOM = 32;
 constexpr Point PLATE_PADDING{3, 2};
 constexpr double PLATE_OPACITY = 0.85;
 
@@ -108,12 +108,12 @@ void drawArticle(Container& pane, const Entry& entry, double paneWidth, double t
 }
 
 void drawFacts(Container& page, const Entry& entry, Point corner) {
-    corner.x = std::min(corner.x, Screen::W - FACTS_ROOM);
     for (const Entry::Fact& fact : entry.facts) {
         const FactPlace& place = FACT_PLACES[fact.kind];
         const Rgb valueColour = fact.kind == Kind::Sentiment ? GlyphColours::of(entry.sentiment) : MenuPalette::TEXT1;
         const auto label = addText(page, fmt::format("{}:  {{{}}}", place.caption, entry.seen ? fact.value : ""),
                                    corner + place.at, {MenuPalette::BOX_BORDER, valueColour});
+        label->x -= std::max(label->x + label->textWidth - (Screen::W - BACK_BUTTON_ROOM), 0.0);
         if (entry.seen && fact.kind == Kind::Sentiment) {
             underlay(page, label, fact.value);
         }

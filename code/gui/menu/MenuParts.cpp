@@ -50,9 +50,17 @@ double statureOf(const Model& model) {
 }
 
 void standOnLedge(Container& page, std::shared_ptr<Model> model, double stature, Point ledge, Point feet) {
+    const Point at = ledge + feet;
+    const double screenTop = -page.y;
+    if (at.y - stature >= screenTop) {
+        page.insert(model, 0);
+        model->moveTo(at);
+        return;
+    }
+    // Lowered, the legs would show below the box wherever it is narrower than the puppet.
     const auto aboveLedge = std::make_shared<Container>();
-    aboveLedge->clipRect = Rect::between(0, -page.y, Screen::W, ledge.y + 1);
-    aboveLedge->add(std::move(model))->moveTo(ledge.x + feet.x, std::max(ledge.y + feet.y, stature));
+    aboveLedge->clipRect = Rect::between(0, screenTop, Screen::W, ledge.y + 1);
+    aboveLedge->add(std::move(model))->moveTo(at.x, screenTop + stature);
     page.insert(aboveLedge, 0);
 }
 

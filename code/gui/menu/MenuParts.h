@@ -54,7 +54,7 @@ std::shared_ptr<Model> speciesFigure(std::string_view speciesId, Point at, bool 
 /// How far a puppet reaches above its feet.
 double statureOf(const Model& model);
 /// Puts a puppet behind all else on the page, its feet at `feet` from `ledge`, the left end of a box's top edge.
-/// Where the screen is too low for that stature, it stands behind the box instead, so that its head clears the title.
+/// Where the screen is too low for that stature, it stands lower, behind the box, so that its head stays on screen.
 void standOnLedge(Container& page, std::shared_ptr<Model> model, double stature, Point ledge, Point feet);
 
 /// The point `by` away from a box's top-left corner.
