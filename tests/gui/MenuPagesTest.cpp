@@ -124,6 +124,28 @@ TEST_F(MenuPages, PeopleAreKnownOnlyInTheVariationThatWasMet) {
     EXPECT_THAT(warnings, Contains(HasSubstr("no description 9")));
 }
 
+TEST_F(MenuPages, ALongBiographyScrollsToItsEndByFingerAndByWheel) {
+    options.width = 800;
+    options.height = 480;
+    world.conv("encyclopaedia",
+               R"(<node words="people"><nodes><node words="0" speaker="emeela_0_0_0"/></nodes></node>)");
+    start();
+    GameData::addToEncyclopaedia("emeela:0");
+    openMenu();
+    tapOn({"Encyclopaedia", "People", "Emeela"});
+    const std::string biography = Encyclopaedia::joined(Encyclopaedia::PEOPLE.at("emeela").variants[0]);
+    const double paneBottom = Screen::H - 33;
+    ASSERT_GT(game().findLabel(biography)->screenBounds().bottom(), paneBottom) << "too short to show anything";
+
+    for (const std::string_view scroll : {"drag 250 150 250 20 10", "wheel -20"}) {
+        tapOn({"Emeela"});
+        play(scroll);
+        const Rect text = game().findLabel(biography)->screenBounds();
+        EXPECT_LE(text.bottom(), paneBottom) << scroll;
+        EXPECT_GT(text.bottom(), paneBottom - 20) << scroll;
+    }
+}
+
 TEST_F(MenuPages, AnEpisodeWithoutAListOfPeopleHasAnEmptyPage) {
     start();
     openMenu();

@@ -112,6 +112,10 @@ void Menu::touchMoved(const Touch& touch, Point by) {
     page_->touchMoved(touch, by);
 }
 
+void Menu::wheel(int notches) {
+    page_->wheel(notches);
+}
+
 void Menu::keyDown(const KeyEvent& event) {
     if (event.keyCode == KeyCode::ENTER || event.keyCode == KeyCode::MENU) {
         exit();

@@ -32,6 +32,7 @@ public:
     void touchDown(const Touch& touch) override;
     void touchUp(const Touch& touch) override;
     void touchMoved(const Touch& touch, Point by) override;
+    void wheel(int notches) override;
     void keyDown(const KeyEvent& event) override;
     void back() override;
 

@@ -13,6 +13,8 @@ namespace {
 constexpr Point TITLE_AT{7, 4 - MenuPage::TOP};
 constexpr double TITLE_WIDTH = 300;
 constexpr Rgb TITLE_COLOUR = 0x7B6C5B;
+/// Two lines of the encyclopaedia's text a notch.
+constexpr double WHEEL_STEP = 24;
 
 } // namespace
 
@@ -78,6 +80,13 @@ void MenuPage::touchDown(const Touch& touch) {
 void MenuPage::touchMoved(const Touch& touch, Point by) {
     if (held_) {
         held_->touchMoved(touch, by);
+    }
+}
+
+void MenuPage::wheel(int notches) {
+    const auto scrolling = std::ranges::find_if(lists_.rbegin(), lists_.rend(), &SwipeArea::scrolls);
+    if (scrolling != lists_.rend()) {
+        (*scrolling)->scrollBy(notches * WHEEL_STEP);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void touchDown(const Touch& touch) override;
     void touchMoved(const Touch& touch, Point by) override;
     void touchUp(const Touch& touch) override;
+    /// Scrolls the list drawn last of those with more than they show: the details, where there are any.
+    void wheel(int notches) override;
 
 protected:
     static void returnToHub();

@@ -30,6 +30,10 @@ public:
     void setupScrollbar(double offset = 0, Rgb colour = THUMB_COLOUR);
     void reset();
     void toTop() { scrollTo(0); }
+    /// Downwards when `by` is negative.
+    void scrollBy(double by) { scrollTo(content_->y + by); }
+    /// Whether it holds more than it shows.
+    bool scrolls() const { return thumb_ != nullptr; }
 
     /// The region of `tapmap` under a touch, however far the list has scrolled.
     std::optional<std::string> touchedRegion(const Touch& touch) const;
