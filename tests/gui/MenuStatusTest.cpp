@@ -90,9 +90,9 @@ TEST_F(MenuStatus, SkillNamesStandEightPixelsIntoTheirBoxesAndEndInsideThem) {
         const auto label = game().findLabel(name);
         ASSERT_TRUE(label) << name;
         EXPECT_EQ(label->screenBounds().x, boxX + 8) << name;
-        EXPECT_LE(label->screenBounds().right(), boxX + 78 - 2) << name;
+        EXPECT_LE(label->screenBounds().right(), boxX + 78 - 3) << name;
     };
-    expectInBox("{í}Empty-Headed", 236);
+    expectInBox("Empty-Headed", 236);
     expectInBox("Impressionable", 316);
     EXPECT_FALSE(shows("{ì}Impressionable")) << "no room for the glyph too";
 

@@ -25,8 +25,8 @@ constexpr double GAP = 2;
 constexpr double ITEM_BOX_WIDTH = 110;
 constexpr double ICON_LEFT = 103;
 constexpr double TEXT_INDENT = 8;
-/// What a name leaves clear inside its box's right edge: the border and a pixel of air.
-constexpr double TEXT_CLEARANCE = 2;
+/// What a name leaves clear inside its box's right edge: the border and two pixels of air, so that it does not touch.
+constexpr double TEXT_CLEARANCE = 3;
 constexpr double LINE_HEIGHT = 9;
 /// A row higher than this has room for a gap between its two lines.
 constexpr double ROOMY_ROW = 28;
