@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,44 +16,71 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
-/// SQLite would make the file readable by all; its journals take the permissions of the file that is there.
-void createPrivately(const std::filesystem::path& file) {
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    } else if (errno != EEXIST) {
-        throw std::system_error(errno, std::generic_category());
+void throwSystemError() {
+    throw std::system_error(errno, std::generic_category());
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throwSystemError();
     }
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 } // namespace
 
 Database::Database(const std::filesystem::path& file, const Schema& schema) {
     try {
-        createPrivately(file);
+        if (!std::filesystem::exists(file)) {
+            createWhole(file, schema);
+        } else if (std::filesystem::file_size(file) == 0) {
+            throw std::runtime_error("it is empty");
+        }
         connection_.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
         connection_->exec("PRAGMA synchronous = EXTRA");
-        if (isBlank()) {
-            createTables(schema);
-        }
         check(schema);
     } catch (const std::runtime_error& error) {
         throw FileError(file, fmt::format("the save store cannot be opened ({}); it was left as it is", error.what()));
     }
 }
 
-bool Database::isBlank() {
-    return number("SELECT count(*) FROM sqlite_schema") == 0;
+/// The file appears with its tables or not at all, so that any file that is there, even an empty one, must be sound.
+/// It is made private from the start: SQLite would make it readable by all, and its journals take its permissions.
+void Database::createWhole(const std::filesystem::path& file, const Schema& schema) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::filesystem::create_directories(folder);
+    std::string draft = file.string() + ".new-XXXXXX";
+    const int descriptor = ::mkstemp(draft.data());
+    if (descriptor < 0) {
+        throwSystemError();
+    }
+    ::close(descriptor);
+    try {
+        SQLite::Database tables(draft, SQLite::OPEN_READWRITE);
+        tables.exec("PRAGMA synchronous = EXTRA");
+        SQLite::Transaction creation(tables);
+        tables.exec(schema.tables);
+        tables.exec(fmt::format("PRAGMA application_id = {}", schema.applicationId));
+        creation.commit();
+    } catch (...) {
+        std::filesystem::remove(draft);
+        throw;
+    }
+    // A link never replaces a file: when another process got here first, its file stays.
+    const bool linked = ::link(draft.c_str(), file.c_str()) == 0;
+    const int linkError = errno;
+    std::filesystem::remove(draft);
+    if (!linked && linkError != EEXIST) {
+        errno = linkError;
+        throwSystemError();
+    }
+    syncFolder(folder);
 }
 
-void Database::createTables(const Schema& schema) {
-    SQLite::Transaction creation = transaction();
-    if (isBlank()) { // Another process may have got here first.
-        connection_->exec(schema.tables);
-        connection_->exec(fmt::format("PRAGMA application_id = {}", schema.applicationId));
-        creation.commit();
-    }
+void Database::execute(const char* sql) {
+    connection_->exec(sql);
 }
 
 void Database::check(const Schema& schema) {

@@ -54,6 +54,9 @@ public:
         return SQLite::Transaction(*connection_, SQLite::TransactionBehavior::IMMEDIATE);
     }
 
+    /// Runs statements that give no rows and take no parameters, as for tables added to a file made earlier.
+    void execute(const char* sql);
+
     static std::optional<std::string> textOf(const SQLite::Column& column);
 
 private:
@@ -63,9 +66,8 @@ private:
     }
     static void bind(SQLite::Statement& statement, int index, const std::optional<std::string>& value);
 
+    static void createWhole(const std::filesystem::path& file, const Schema& schema);
     void check(const Schema& schema);
-    void createTables(const Schema& schema);
-    bool isBlank();
 
     std::optional<SQLite::Database> connection_;
 };

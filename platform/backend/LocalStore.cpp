@@ -1,5 +1,6 @@
 #include "platform/backend/LocalStore.h"
 
+#include "platform/backend/BootClock.h"
 #include "platform/backend/Tokens.h"
 
 #include <algorithm>
@@ -22,17 +23,31 @@ constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C4331, .tables = R"(
         id TEXT NOT NULL,
         fields TEXT,                            -- NULL: deleted
         stamp INTEGER NOT NULL DEFAULT 0,       -- of the server's version that this is, or is based on
-        made_at INTEGER NOT NULL,
+        made_at INTEGER NOT NULL,               -- by the wall clock
         sequence INTEGER NOT NULL DEFAULT 0,
         queued INTEGER NOT NULL DEFAULT 0,
+        boot TEXT NOT NULL DEFAULT '',          -- the start of the machine that made it; '' when not known
+        made_after_boot INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (player, type, id)
     );
 )"};
 
+/// Stores made before writes were aged by the boot clock; their rows are aged by the wall clock.
+constexpr auto BOOT_COLUMNS = R"(
+    ALTER TABLE entities ADD COLUMN boot TEXT NOT NULL DEFAULT '';
+    ALTER TABLE entities ADD COLUMN made_after_boot INTEGER NOT NULL DEFAULT 0;
+)";
+
 } // namespace
 
 LocalStore::LocalStore(const std::filesystem::path& home) : database_(home / FILE_NAME, SCHEMA) {
-    // An existing store is only read here, so that saves can still be loaded from a full disk.
+    // An existing store is only read here, so that saves can still be loaded from a full disk; only a store made
+    // before writes were aged by the boot clock is written to, once.
+    if (database_.number("SELECT count(*) FROM pragma_table_info('entities') WHERE name = 'boot'") == 0) {
+        SQLite::Transaction upgrade = database_.transaction();
+        database_.execute(BOOT_COLUMNS);
+        upgrade.commit();
+    }
     if (database_.number("SELECT count(*) FROM device") == 0) {
         database_.run("INSERT OR IGNORE INTO device VALUES (1, ?, ?, NULL)", tokens::newPlayerId(),
                       tokens::newSecret());
@@ -58,10 +73,11 @@ void LocalStore::write(const EntityKey& key, const std::optional<std::string>& f
     const std::scoped_lock lock(mutex_);
     // The sequence follows the clock where it can, so that it still grows after a store was restored from a backup.
     database_.run(R"(
-        INSERT INTO entities (player, type, id, fields, made_at, sequence, queued)
-        VALUES (?1, ?2, ?3, ?4, ?5, max(?5, (SELECT ifnull(max(sequence), 0) + 1 FROM entities)), 1)
-        ON CONFLICT DO UPDATE SET fields = ?4, made_at = ?5, sequence = excluded.sequence, queued = 1)",
-                  key.player, key.type, key.id, fields, protocol::now());
+        INSERT INTO entities (player, type, id, fields, made_at, sequence, queued, boot, made_after_boot)
+        VALUES (?1, ?2, ?3, ?4, ?5, max(?5, (SELECT ifnull(max(sequence), 0) + 1 FROM entities)), 1, ?6, ?7)
+        ON CONFLICT DO UPDATE
+        SET fields = ?4, made_at = ?5, sequence = excluded.sequence, queued = 1, boot = ?6, made_after_boot = ?7)",
+                  key.player, key.type, key.id, fields, protocol::now(), BootClock::boot(), BootClock::now());
 }
 
 std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
@@ -71,7 +87,11 @@ std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
     if (!row.executeStep()) {
         return std::nullopt;
     }
-    const std::int64_t age = protocol::now() - row.getColumn("made_at").getInt64();
+    // Only the wall clock spans a restart of the machine.
+    const std::string boot = row.getColumn("boot").getString();
+    const std::int64_t age = !boot.empty() && boot == BootClock::boot()
+                                 ? BootClock::now() - row.getColumn("made_after_boot").getInt64()
+                                 : protocol::now() - row.getColumn("made_at").getInt64();
     return LocalEntity{.fields = Database::textOf(row.getColumn("fields")),
                        .queued = row.getColumn("queued").getInt() != 0,
                        .order = {.sequence = row.getColumn("sequence").getInt64(),
@@ -105,7 +125,8 @@ void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
     if (remote.stamp != 0) {
         database_.run(R"(
             INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
-            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5 WHERE NOT queued AND stamp < ?5)",
+            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5, boot = ''
+            WHERE NOT queued AND stamp < ?5)",
                       key.player, key.type, key.id, remote.fields, remote.stamp);
     }
 }

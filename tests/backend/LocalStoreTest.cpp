@@ -59,7 +59,7 @@ TEST(LocalSaves, ADamagedOrForeignStoreIsReportedAndLeftAlone) {
     const Database foreign(elsewhere.path() / "other.db", {.applicationId = 1, .tables = "CREATE TABLE other (x)"});
 
     for (const std::string& bytes :
-         {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+         {std::string(), std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
           std::string(sound).replace(8192, 8192, 8192, '\xFF'), readFile(elsewhere.path() / "other.db")}) {
         writeFile(device.store(), bytes);
         EXPECT_THAT([&] { device.restart(""); }, ThrowsMessage<FileError>(HasSubstr(device.store().string())));

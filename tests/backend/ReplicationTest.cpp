@@ -2,6 +2,8 @@
 #include "tests/backend/Device.h"
 #include "tests/support/Eventually.h"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 namespace nl {
@@ -92,6 +94,32 @@ TEST_F(Replication, ASaveOverWhatTheDeviceHadSeenWinsWhateverItsClockSaid) {
     phone.restart(server.url());
     phone.backend().settle();
     EXPECT_EQ(tablet.load("a"), entity(2));
+}
+
+TEST_F(Replication, SettingTheClockBetweenASaveAndItsSendingDecidesNothing) {
+    constexpr std::int64_t HOUR_MS = 3'600'000;
+    struct Case {
+        const char* id;
+        std::int64_t clockMove; ///< Between the phone's save and its sending.
+        bool phoneSavesLast;
+    };
+    for (const auto& [id, clockMove, phoneSavesLast] :
+         {Case{"forward", HOUR_MS, true}, Case{"back", -HOUR_MS, false}}) {
+        phone.restart("");
+        Device& first = phoneSavesLast ? tablet : phone;
+        Device& last = phoneSavesLast ? phone : tablet;
+        ASSERT_TRUE(first.save(id, entity(1)));
+        aLittleLater();
+        ASSERT_TRUE(last.save(id, entity(2)));
+        phone.quit();
+        SQLite::Database(phone.store().string(), SQLite::OPEN_READWRITE)
+            .exec(fmt::format("UPDATE entities SET made_at = made_at - {} WHERE id = '{}'", clockMove, id));
+
+        phone.restart(server.url());
+        phone.backend().settle();
+        EXPECT_EQ(tablet.load(id), entity(2)) << id;
+        EXPECT_EQ(phone.load(id), entity(2)) << id;
+    }
 }
 
 TEST(ServerChange, AServerThatLacksASaveIsSentItAgain) {
