@@ -5,8 +5,11 @@
 #include "platform/runtime/Log.h"
 #include "server/LoginTexts.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace nl {
 namespace {
@@ -17,6 +20,7 @@ constexpr auto JSON = "application/json";
 constexpr auto HTML = "text/html; charset=utf-8";
 constexpr std::string_view BEARER = "Bearer ";
 constexpr std::size_t MAX_LOGIN_BYTES = 4096;
+constexpr std::size_t MAX_FAILURES_KEPT = 10'000;
 
 /// Thrown by an endpoint to turn the request down.
 struct Refusal {
@@ -49,10 +53,23 @@ void answerException(const httplib::Request& /*request*/, httplib::Response& res
     }
 }
 
+/// One length, in plain digits. The library would take the first of several, and read a signed or garbled one as 0.
+bool hasSoundLength(const httplib::Request& request) {
+    const std::size_t count = request.get_header_value_count("Content-Length");
+    if (count == 0) {
+        return true;
+    }
+    const std::string length = request.get_header_value("Content-Length");
+    return count == 1 && !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }) &&
+           parseCount(length);
+}
+
 /// The size limit holds only for a body of a stated length that is not unpacked, so no other kind is read at all.
 httplib::Server::HandlerResponse refuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
     const bool hasBody = request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
-    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length"))) {
+    if (!hasSoundLength(request)) {
+        refuse(response, {BAD_REQUEST, "the body needs one Content-Length in digits"});
+    } else if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length"))) {
         refuse(response, {LENGTH_REQUIRED, "the body needs a Content-Length"});
     } else if (request.has_header("Content-Encoding")) {
         refuse(response, {UNSUPPORTED_ENCODING, "the body must not be compressed"});
@@ -99,10 +116,15 @@ std::string addressOf(const httplib::Request& request) {
     return address->get<std::string>();
 }
 
+bool isNetworkAddress(const std::string& text) {
+    in6_addr parsed{};
+    return inet_pton(AF_INET, text.c_str(), &parsed) == 1 || inet_pton(AF_INET6, text.c_str(), &parsed) == 1;
+}
+
 } // namespace
 
 Endpoints::Endpoints(const ServiceSettings& settings)
-    : settings_(settings), mailer_(settings.mail), store_(settings.database) {}
+    : settings_(settings), store_(settings.database, settings.guestsPerOrigin), mails_(settings.mail) {}
 
 void Endpoints::attachTo(httplib::Server& server) {
     const auto to = [this](void (Endpoints::*endpoint)(const Request&, Response&)) -> httplib::Server::Handler {
@@ -156,14 +178,29 @@ std::string Endpoints::authorize(const Request& request) {
     return device;
 }
 
+std::string Endpoints::originOf(const Request& request) const {
+    const std::size_t count = request.get_header_value_count("X-Forwarded-For");
+    if (settings_.trustedProxy.empty() || request.remote_addr != settings_.trustedProxy || count == 0) {
+        return request.remote_addr;
+    }
+    // The proxy adds the address that reached it at the end; what stands before that, anyone can write.
+    const std::string forwarded = request.get_header_value("X-Forwarded-For", count - 1);
+    std::string last = forwarded.substr(forwarded.rfind(',') + 1);
+    std::erase(last, ' ');
+    return isNetworkAddress(last) ? last : request.remote_addr;
+}
+
 void Endpoints::addGuest(const Request& request, Response& response) {
     const std::string device = deviceOf(request);
     const std::string player = request.matches[1];
     if (!tokens::isPlayerId(player)) {
         throw Refusal{BAD_REQUEST, "that is not a valid player id"};
     }
-    if (!store_.addGuest(player, device)) {
-        throw Refusal{FORBIDDEN, "that is another player"};
+    switch (store_.addGuest(player, device, originOf(request))) {
+    case ServiceStore::GuestOutcome::Taken: throw Refusal{FORBIDDEN, "that is another player"};
+    case ServiceStore::GuestOutcome::TooManyFromOrigin:
+        throw Refusal{TOO_MANY_REQUESTS, "too many new players from this network; try again later"};
+    case ServiceStore::GuestOutcome::Ready: break;
     }
     reply(response, OK);
 }
@@ -199,9 +236,11 @@ void Endpoints::logIn(const Request& request, Response& response) {
     const LoginRequest login{.device = authorize(request),
                              .player = request.matches[1],
                              .address = addressOf(request),
-                             .origin = request.remote_addr};
+                             .origin = originOf(request)};
     if (const auto player = store_.completeLogin(login)) {
         reply(response, OK, {{"player", *player}});
+    } else if (tellFailedMail(login)) {
+        throw Refusal{MAIL_FAILED, "the mail could not be sent"};
     } else {
         mailLink(login);
         reply(response, MAIL_SENT, {{"status", "confirmation mail sent"}});
@@ -214,10 +253,26 @@ void Endpoints::mailLink(const LoginRequest& login) {
         throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails; try again later"};
     }
     const std::string url = baseUrl(settings_.publicUrl) + "/confirm?token=" + token;
-    if (!mailer_.send(login.address, loginTexts::MAIL_SUBJECT, loginTexts::mail(url))) {
+    // A link whose mail did not go uses up no limit, and the device's next attempt hears of the failure.
+    const auto noteOutcome = [this, login, link = tokens::hash(token)](bool sent) {
+        if (!sent) {
+            store_.removeLink(link);
+            const std::scoped_lock lock(failuresMutex_);
+            if (failedMails_.size() >= MAX_FAILURES_KEPT) {
+                failedMails_.clear(); // Only those who never ask again fill it.
+            }
+            failedMails_.emplace(login.device, login.address);
+        }
+    };
+    if (!mails_.post(login.address, loginTexts::MAIL_SUBJECT, loginTexts::mail(url), noteOutcome)) {
         store_.removeLink(tokens::hash(token));
-        throw Refusal{MAIL_FAILED, "the mail could not be sent"};
+        throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails wait to be sent; try again later"};
     }
+}
+
+bool Endpoints::tellFailedMail(const LoginRequest& login) {
+    const std::scoped_lock lock(failuresMutex_);
+    return failedMails_.erase({login.device, login.address}) != 0;
 }
 
 void Endpoints::showLink(const Request& request, Response& response) {

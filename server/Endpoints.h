@@ -1,7 +1,11 @@
 #pragma once
 
+#include "server/MailQueue.h"
 #include "server/Service.h"
 #include "server/ServiceStore.h"
+
+#include <mutex>
+#include <set>
 
 namespace httplib {
 struct Request;
@@ -32,11 +36,17 @@ private:
     std::string deviceOf(const Request& request) const;
     /// `deviceOf`, refusing a device that may not act for the player in the request's path.
     std::string authorize(const Request& request);
+    /// Where on the network the request comes from: its peer's address, or what the trusted proxy says.
+    std::string originOf(const Request& request) const;
     void mailLink(const LoginRequest& login);
+    /// Whether the latest mail for this device and address failed; the answer is given once.
+    bool tellFailedMail(const LoginRequest& login);
 
     ServiceSettings settings_;
-    Mailer mailer_;
     ServiceStore store_;
+    std::mutex failuresMutex_;
+    std::set<std::pair<std::string, std::string>> failedMails_; ///< Devices and addresses.
+    MailQueue mails_;                                           // Last, as it calls back into the rest.
 };
 
 } // namespace nl

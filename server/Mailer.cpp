@@ -22,6 +22,10 @@ std::size_t feed(char* buffer, std::size_t size, std::size_t count, void* source
     return copied;
 }
 
+int checkAborted(void* aborted, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(aborted)->load() ? 1 : 0;
+}
+
 std::string withMailLineEnds(std::string_view text) {
     std::string converted;
     for (const char c : text) {
@@ -77,6 +81,9 @@ bool Mailer::send(const std::string& to, const std::string& subject, const std::
     curl.set(CURLOPT_READFUNCTION, feed);
     curl.set(CURLOPT_READDATA, &unsent);
     curl.set(CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    curl.set(CURLOPT_XFERINFOFUNCTION, checkAborted);
+    curl.set(CURLOPT_XFERINFODATA, &aborted_);
+    curl.set(CURLOPT_NOPROGRESS, 0L);
     if (!curl.perform()) {
         Log::error("A mail could not be sent: {}", curl.error());
         return false;

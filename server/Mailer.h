@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace nl {
@@ -19,12 +20,15 @@ public:
 
     /// Blocks until the mail server has taken the mail. Logs the reason and returns false when it has not.
     bool send(const std::string& to, const std::string& subject, const std::string& text) const;
+    /// Makes the mails being sent, and all later ones, fail soon. Safe to call from another thread.
+    void abort() { aborted_ = true; }
 
 private:
     std::string compose(const std::string& to, const std::string& subject, const std::string& text) const;
 
     MailSettings settings_;
     bool loopback_ = false;
+    std::atomic<bool> aborted_ = false;
 };
 
 } // namespace nl

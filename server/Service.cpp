@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include "platform/backend/Curl.h"
+#include "server/ConnectionThreads.h"
 #include "server/Endpoints.h"
 
 #include <fmt/core.h>
@@ -10,8 +11,11 @@
 namespace nl {
 namespace {
 
-/// A log-in holds its thread while the mail goes out, so there are more threads than cores.
-constexpr std::size_t THREADS = 32;
+/// Connections served at once. A connection that says nothing costs its thread only for `FIRST_WORD_LIMIT`, so a burst
+/// of them leaves threads for those that speak.
+constexpr std::size_t THREADS = 256;
+constexpr int FIRST_WORD_LIMIT_SECONDS = 2;
+constexpr int READ_LIMIT_SECONDS = 5; ///< For each part of a request, once it has begun.
 
 std::unique_ptr<httplib::Server> makeServer(const ServiceSettings& settings) {
     if (settings.certificate.empty() && settings.privateKey.empty()) {
@@ -34,8 +38,10 @@ Service::Service(const ServiceSettings& settings) {
     server_ = makeServer(settings);
     endpoints_ = std::make_unique<Endpoints>(settings);
     endpoints_->attachTo(*server_);
-    server_->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    server_->new_task_queue = [] { return new ConnectionThreads(THREADS); };
     server_->set_keep_alive_max_count(1); // An idle connection would hold a thread.
+    server_->set_keep_alive_timeout(FIRST_WORD_LIMIT_SECONDS);
+    server_->set_read_timeout(READ_LIMIT_SECONDS);
     server_->set_tcp_nodelay(true);
     bind(settings);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Mailer.h"
+#include "server/ServiceStore.h"
 
 #include <atomic>
 #include <memory>
@@ -25,6 +26,9 @@ struct ServiceSettings {
     std::string privateKey{};
     std::string gameId{}; ///< With `gameKey`, turns away other games when set. Neither grants anything.
     std::string gameKey{};
+    /// The address of a proxy whose `X-Forwarded-For` tells where its requests come from. No other is believed.
+    std::string trustedProxy{};
+    int guestsPerOrigin = ServiceStore::DEFAULT_GUESTS_PER_ORIGIN; ///< New players per network address per hour.
 };
 
 /// The save service. It serves, on threads of its own, for as long as it lives.

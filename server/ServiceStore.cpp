@@ -11,6 +11,8 @@ namespace {
 constexpr int MAX_MAILS_PER_ADDRESS = 5;
 constexpr int MAX_MAILS_PER_DEVICE = 8;
 constexpr int MAX_MAILS_PER_ORIGIN = 50;
+// Below the address's own limit, so that a stranger at one network address cannot spend all of it.
+constexpr int MAX_MAILS_PER_ADDRESS_FROM_ORIGIN = 3;
 
 constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C5331, .tables = R"(
     CREATE TABLE players (id TEXT PRIMARY KEY, address TEXT UNIQUE COLLATE NOCASE);
@@ -35,14 +37,30 @@ constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C5331, .tables = R"(
     );
 )"};
 
+/// Tables that files made before them lack.
+constexpr auto ADDED_TABLES = R"(
+    CREATE TABLE IF NOT EXISTS writes (     -- the latest sequence that a device sent for an entity
+        player TEXT NOT NULL,
+        type TEXT NOT NULL,
+        id TEXT NOT NULL,
+        device TEXT NOT NULL,
+        sequence INTEGER NOT NULL,
+        PRIMARY KEY (player, type, id, device)
+    );
+    CREATE TABLE IF NOT EXISTS guests (origin TEXT NOT NULL, made_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS guests_by_origin ON guests (origin);
+)";
+
 std::int64_t newExpiry() {
     return protocol::now() + std::chrono::milliseconds(ServiceStore::LINK_LIFETIME).count();
 }
 
 } // namespace
 
-ServiceStore::ServiceStore(const std::filesystem::path& file) : database_(file, SCHEMA) {
+ServiceStore::ServiceStore(const std::filesystem::path& file, int guestsPerOrigin)
+    : guestsPerOrigin_(guestsPerOrigin), database_(file, SCHEMA) {
     database_.text("PRAGMA journal_mode = WAL"); // One sync a commit.
+    database_.execute(ADDED_TABLES);
 }
 
 bool ServiceStore::mayActFor(const std::string& player, const std::string& device) {
@@ -53,15 +71,23 @@ bool ServiceStore::isKnownDevice(const std::string& device) {
     return database_.number("SELECT 1 FROM access WHERE device = ?", device) != 0;
 }
 
-bool ServiceStore::addGuest(const std::string& player, const std::string& device) {
+ServiceStore::GuestOutcome ServiceStore::addGuest(const std::string& player, const std::string& device,
+                                                  const std::string& origin) {
     const std::scoped_lock lock(mutex_);
     SQLite::Transaction transaction = database_.transaction();
-    if (isKnownDevice(device) || database_.run("INSERT OR IGNORE INTO players (id) VALUES (?)", player) == 0) {
-        return mayActFor(player, device);
+    if (isKnownDevice(device) || database_.number("SELECT 1 FROM players WHERE id = ?", player) != 0) {
+        return mayActFor(player, device) ? GuestOutcome::Ready : GuestOutcome::Taken;
     }
+    const std::int64_t now = protocol::now();
+    database_.run("DELETE FROM guests WHERE made_at <= ?", now - std::chrono::milliseconds(GUEST_WINDOW).count());
+    if (database_.number("SELECT count(*) FROM guests WHERE origin = ?", origin) >= guestsPerOrigin_) {
+        return GuestOutcome::TooManyFromOrigin;
+    }
+    database_.run("INSERT INTO players (id) VALUES (?)", player);
     database_.run("INSERT INTO access VALUES (?, ?)", device, player);
+    database_.run("INSERT INTO guests VALUES (?, ?)", origin, now);
     transaction.commit();
-    return true;
+    return GuestOutcome::Ready;
 }
 
 ServiceStore::Access ServiceStore::accessOf(const std::string& player, const std::string& device) {
@@ -85,33 +111,75 @@ EntityVersion ServiceStore::read(const EntityKey& key) {
 ServiceStore::WriteResult ServiceStore::write(const EntityKey& key, const std::optional<std::string>& fields,
                                               const std::string& device, const WriteOrder& order) {
     const std::scoped_lock lock(mutex_);
+    SQLite::Transaction transaction = database_.transaction();
+    const WriteResult result = place(key, fields, device, order);
+    if (result.outcome != WriteOutcome::TooManyEntities) {
+        database_.run(R"(
+            INSERT INTO writes VALUES (?, ?, ?, ?, ?)
+            ON CONFLICT DO UPDATE SET sequence = max(sequence, excluded.sequence))",
+                      key.player, key.type, key.id, device, order.sequence);
+    }
+    transaction.commit();
+    return result;
+}
+
+ServiceStore::WriteResult ServiceStore::place(const EntityKey& key, const std::optional<std::string>& fields,
+                                              const std::string& device, const WriteOrder& order) {
     const std::int64_t madeAt = protocol::now() - order.age;
     std::int64_t storedStamp = 0;
-    if (SQLite::Statement stored =
-            database_.query("SELECT stamp, device, sequence FROM entities WHERE player = ? AND type = ? AND id = ?",
-                            key.player, key.type, key.id);
+    bool present = false;
+    if (SQLite::Statement stored = database_.query(
+            "SELECT fields, stamp, device, sequence FROM entities WHERE player = ? AND type = ? AND id = ?", key.player,
+            key.type, key.id);
         stored.executeStep()) {
         storedStamp = stored.getColumn("stamp").getInt64();
+        present = !stored.getColumn("fields").isNull();
         const bool sameDevice = stored.getColumn("device").getString() == device;
         const std::int64_t storedSequence = stored.getColumn("sequence").getInt64();
-        if (sameDevice && order.sequence == storedSequence) {
+        const bool sameWrite = sameDevice && order.sequence == storedSequence;
+        if (sameWrite && Database::textOf(stored.getColumn("fields")) == fields) {
             return {WriteOutcome::Stored, storedStamp}; // Sent again because the answer was lost.
         }
-        // Time decides only between writes of different devices that knew nothing of each other.
+        // Whoever wrote since, a device's write that was placed once, or one older than it, is not placed again.
+        if (!sameWrite && database_.number("SELECT 1 FROM writes WHERE player = ? AND type = ? AND id = ? AND "
+                                           "device = ? AND sequence >= ?",
+                                           key.player, key.type, key.id, device, order.sequence) != 0) {
+            return {WriteOutcome::Superseded, storedStamp};
+        }
+        // Time decides only between writes of different devices that knew nothing of each other. The same sequence
+        // with another body can only come from a device whose store went back, and its latest word is taken.
         const bool later =
-            order.basedOn >= storedStamp || (sameDevice ? order.sequence > storedSequence : madeAt >= storedStamp);
+            order.basedOn >= storedStamp || (sameDevice ? order.sequence >= storedSequence : madeAt >= storedStamp);
         if (!later) {
             return {WriteOutcome::Superseded, storedStamp};
         }
-    } else if (database_.number("SELECT count(*) FROM entities WHERE player = ?", key.player) >=
-               MAX_ENTITIES_PER_PLAYER) {
+    }
+    if (fields && !present &&
+        database_.number("SELECT count(*) FROM entities WHERE player = ? AND fields IS NOT NULL", key.player) >=
+            MAX_ENTITIES_PER_PLAYER) {
         return {WriteOutcome::TooManyEntities};
     }
     // Later than the version that it replaces, and than the one it is based on should this store have lost that.
     const std::int64_t stamp = std::max({madeAt, storedStamp + 1, std::min(order.basedOn, protocol::now())});
     database_.run("INSERT OR REPLACE INTO entities VALUES (?, ?, ?, ?, ?, ?, ?)", key.player, key.type, key.id, fields,
                   stamp, device, order.sequence);
+    if (!fields) {
+        forgetOldDeletions(key.player);
+    }
     return {WriteOutcome::Stored, stamp};
+}
+
+/// Deletions need not count against the room for saves, but they must not grow without bound either. A row's id grows
+/// with every write, so the smallest are the oldest.
+void ServiceStore::forgetOldDeletions(const std::string& player) {
+    database_.run(R"(
+        DELETE FROM entities WHERE player = ?1 AND fields IS NULL AND rowid < (
+            SELECT rowid FROM entities WHERE player = ?1 AND fields IS NULL ORDER BY rowid DESC LIMIT 1 OFFSET ?2))",
+                  player, MAX_DELETIONS_PER_PLAYER - 1);
+    database_.run(R"(
+        DELETE FROM writes WHERE player = ?1 AND NOT EXISTS (
+            SELECT 1 FROM entities WHERE player = ?1 AND type = writes.type AND id = writes.id))",
+                  player);
 }
 
 std::optional<std::string> ServiceStore::completeLogin(const LoginRequest& request) {
@@ -151,7 +219,9 @@ bool ServiceStore::addLink(const std::string& link, const LoginRequest& request)
     database_.run("DELETE FROM links WHERE expires_at <= ?", protocol::now());
     if (database_.number("SELECT count(*) FROM links WHERE address = ?", request.address) >= MAX_MAILS_PER_ADDRESS ||
         database_.number("SELECT count(*) FROM links WHERE device = ?", request.device) >= MAX_MAILS_PER_DEVICE ||
-        database_.number("SELECT count(*) FROM links WHERE origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN) {
+        database_.number("SELECT count(*) FROM links WHERE origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN ||
+        database_.number("SELECT count(*) FROM links WHERE address = ? AND origin = ?", request.address,
+                         request.origin) >= MAX_MAILS_PER_ADDRESS_FROM_ORIGIN) {
         return false;
     }
     database_.run("INSERT INTO links VALUES (?, ?, ?, ?, ?, 0)", link, request.device, request.address, request.origin,

@@ -21,19 +21,25 @@ struct LoginRequest {
 class ServiceStore {
 public:
     static constexpr int MAX_ENTITIES_PER_PLAYER = 64;
+    /// Deletions kept so that an older save cannot undo them; beyond these the oldest is forgotten.
+    static constexpr int MAX_DELETIONS_PER_PLAYER = 64;
     static constexpr std::chrono::minutes LINK_LIFETIME{30};
+    static constexpr std::chrono::hours GUEST_WINDOW{1};
+    static constexpr int DEFAULT_GUESTS_PER_ORIGIN = 20;
 
     enum class Access { Granted, UnknownDevice, OtherPlayer };
+    enum class GuestOutcome { Ready, Taken, TooManyFromOrigin };
     enum class WriteOutcome { Stored, Superseded, TooManyEntities };
     struct WriteResult {
         WriteOutcome outcome;
         std::int64_t stamp = 0;
     };
 
-    explicit ServiceStore(const std::filesystem::path& file);
+    /// At most `guestsPerOrigin` guests are made for one network address within `GUEST_WINDOW`.
+    explicit ServiceStore(const std::filesystem::path& file, int guestsPerOrigin = DEFAULT_GUESTS_PER_ORIGIN);
 
-    /// False when the id or the device is already someone else's.
-    bool addGuest(const std::string& player, const std::string& device);
+    /// Makes the guest, unless the id or the device is already someone else's or the origin has made too many.
+    GuestOutcome addGuest(const std::string& player, const std::string& device, const std::string& origin);
     Access accessOf(const std::string& player, const std::string& device);
 
     EntityVersion read(const EntityKey& key);
@@ -43,7 +49,8 @@ public:
 
     /// The address's player, when this device has proved that it holds the address.
     std::optional<std::string> completeLogin(const LoginRequest& request);
-    /// False when the address, the device or the origin has had too many mails of late.
+    /// False when the address, the device or the origin, or the address from that origin, has had too many mails of
+    /// late.
     bool addLink(const std::string& link, const LoginRequest& request);
     void removeLink(const std::string& link);
     /// The address that a link was sent to, while the link can be used.
@@ -55,7 +62,11 @@ private:
     bool mayActFor(const std::string& player, const std::string& device);
     bool isKnownDevice(const std::string& device);
     std::string claimAddress(const LoginRequest& request);
+    WriteResult place(const EntityKey& key, const std::optional<std::string>& fields, const std::string& device,
+                      const WriteOrder& order);
+    void forgetOldDeletions(const std::string& player);
 
+    int guestsPerOrigin_;
     std::mutex mutex_;
     Database database_;
 };

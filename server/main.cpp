@@ -58,6 +58,11 @@ int main(int argc, char** argv) {
     key->type_name("FILE")->needs(certificate);
     app.add_option("--game-id", settings.gameId, "Turn away clients with another game identifier");
     app.add_option("--game-key", settings.gameKey, "Turn away clients with another game key");
+    app.add_option("--trusted-proxy", settings.trustedProxy,
+                   "Take the client's address from X-Forwarded-For on requests from this proxy")
+        ->type_name("ADDRESS");
+    app.add_option("--guests-per-address", settings.guestsPerOrigin, "New players allowed per network address per hour")
+        ->capture_default_str();
     app.footer("Mail credentials are read from NIGHTLOOM_SMTP_USER and NIGHTLOOM_SMTP_PASSWORD.");
     CLI11_PARSE(app, argc, argv);
 

@@ -1,5 +1,6 @@
 #include "platform/backend/LocalStore.h"
 #include "tests/backend/Device.h"
+#include "tests/support/Eventually.h"
 
 namespace nl {
 namespace {
@@ -76,9 +77,13 @@ TEST_F(Login, TheServerKeepsAndLogsNoSecret) {
     EXPECT_THAT(kept, Not(HasSubstr(LocalStore(phone.settings().home).identity().secret)));
 }
 
-TEST(LoginMail, AMailThatDidNotGoIsAFailure) {
+TEST(LoginMail, AMailThatDidNotGoIsAFailureAtTheNextAttempt) {
     const SaveServer server;
-    EXPECT_EQ(Device(server.url()).attemptLogin(ADDRESS), LoginResult::Failed);
+    Device device(server.url());
+    ASSERT_EQ(device.attemptLogin(ADDRESS), LoginResult::ConfirmationSent) << "the mail goes after the answer";
+    ASSERT_TRUE(eventually([&] { return server.log().find("A mail could not be sent") != std::string::npos; }));
+    EXPECT_EQ(device.attemptLogin(ADDRESS), LoginResult::Failed);
+    EXPECT_EQ(device.attemptLogin(ADDRESS), LoginResult::ConfirmationSent) << "a new attempt";
 }
 
 } // namespace

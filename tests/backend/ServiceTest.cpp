@@ -3,32 +3,59 @@
 #include "tests/backend/Device.h"
 #include "tests/support/Paths.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <deque>
+#include <thread>
 
 namespace nl {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// A guest who speaks to the server directly, and so can say what the game's client never would.
+/// Loopback connections reach the server from 127.0.0.1, which these tests name as their trusted proxy.
+constexpr auto TRUSTING_LOOPBACK = "--trusted-proxy=127.0.0.1";
+
+/// A guest who speaks to the server directly, and so can say what the game's client never would. With an `origin`,
+/// it says that it comes from there, as a proxy would.
 struct Caller {
-    explicit Caller(const SaveServer& server) : url(server.url() + "/v1/players/" + tokens::newPlayerId()) {
+    explicit Caller(const SaveServer& server, std::string origin = "")
+        : url(server.url() + "/v1/players/" + tokens::newPlayerId()), origin(std::move(origin)) {
         EXPECT_EQ(send("PUT", "").status, 200);
     }
 
     HttpAnswer send(const std::string& method, const std::string& path, const std::string& body = "",
                     const std::string& extraHeader = "Accept: */*") {
-        return http(method, url + path,
-                    {"Authorization: Bearer " + secret, "Content-Type: application/json", extraHeader,
-                     fmt::format("Nightloom-Sequence: {}", ++sequence), "Nightloom-Age: 0", "Nightloom-Based-On: 0"},
-                    body);
+        last = {method,
+                path,
+                body,
+                {"Authorization: Bearer " + secret, "Content-Type: application/json", extraHeader,
+                 fmt::format("Nightloom-Sequence: {}", ++sequence), "Nightloom-Age: 0", "Nightloom-Based-On: 0"}};
+        if (!origin.empty()) {
+            last.headers.push_back("X-Forwarded-For: " + origin);
+        }
+        return again();
     }
+
+    /// Sends the last request again, unchanged, as a network may.
+    HttpAnswer again() const { return http(last.method, url + last.path, last.headers, last.body); }
 
     int logIn(const std::string& address) { return send("POST", "/login", R"({"email":")" + address + "\"}").status; }
 
+    struct Sent {
+        std::string method, path, body;
+        std::vector<std::string> headers;
+    };
+
     std::string url;
+    std::string origin;
     std::string secret = tokens::newSecret();
     int sequence = 0;
+    Sent last{};
 };
 
 constexpr auto SLOT = "/entities/Savegame/a";
@@ -37,9 +64,56 @@ class Requests : public testing::Test {
 protected:
     Requests() { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }
 
-    SaveServer server;
+    SaveServer server{SaveServer::Transport::Plain, {TRUSTING_LOOPBACK}};
     Caller ann{server};
 };
+
+/// Sends bytes as they are, and returns the status of the answer; 0 when none came.
+int sendRaw(const SaveServer& server, const std::string& request) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
+    inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    std::string answer(64, '\0');
+    ssize_t received = 0;
+    const timeval limit{.tv_sec = 10};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+        received = read(connection, answer.data(), answer.size());
+    }
+    close(connection);
+    return received > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+/// Connections that are opened and then say nothing, until this goes.
+class SilentConnections {
+public:
+    SilentConnections(const SaveServer& server, int count) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
+        inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
+        for (int made = 0; made < count; ++made) {
+            connections_.push_back(socket(AF_INET, SOCK_STREAM, 0));
+            EXPECT_EQ(connect(connections_.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+    }
+    SilentConnections(const SilentConnections&) = delete;
+    SilentConnections& operator=(const SilentConnections&) = delete;
+    ~SilentConnections() {
+        for (const int connection : connections_) {
+            close(connection);
+        }
+    }
+
+private:
+    std::vector<int> connections_;
+};
+
+template <class Call>
+std::chrono::milliseconds timeOf(Call call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
 
 TEST_F(Requests, OnePlayerCannotTouchAnothersSlot) {
     Caller intruder(server);
@@ -74,6 +148,53 @@ TEST_F(Requests, BadWritesAreRefusedAndChangeNothing) {
     EXPECT_EQ(ann.send("GET", SLOT).body, entity(1));
 }
 
+TEST_F(Requests, OneSequenceWithAnotherBodyIsStoredOrRefusedNeverIgnored) {
+    ASSERT_EQ(ann.again().status, 200) << "a repeat, whose answer was lost";
+    --ann.sequence;
+    EXPECT_EQ(ann.send("PUT", SLOT, entity(2)).status, 200);
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
+}
+
+TEST_F(Requests, LengthsThatAreNotOnePlainNumberAreRefusedBeforeAnyHandler) {
+    const std::string body = entity(2);
+    const std::string start = fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                          "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
+                                          "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
+                                          ann.url.substr(server.url().size()), SLOT, ann.secret);
+    const auto length = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
+    for (const std::string& lengths : std::vector<std::string>{
+             length(body.size()) + length(0), length(0) + length(body.size()),
+             length(body.size()) + length(body.size()), "Content-Length: +" + std::to_string(body.size()) + "\r\n",
+             "Content-Length: -0\r\n", "Content-Length: -1\r\n", "Content-Length: 12abc\r\n",
+             "Content-Length: 0x10\r\n", "Content-Length: 99999999999999999999999\r\n"}) {
+        EXPECT_EQ(sendRaw(server, start + lengths + "\r\n" + body), 400) << lengths;
+    }
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(1));
+    EXPECT_EQ(sendRaw(server, start + length(body.size()) + "\r\n" + body), 200);
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
+}
+
+TEST_F(Requests, DeletionsLeaveTheRoomToSavesAndAreKeptWithinBounds) {
+    for (int count = 0; count < 2 * ServiceStore::MAX_DELETIONS_PER_PLAYER; ++count) {
+        ASSERT_EQ(ann.send("DELETE", fmt::format("/entities/Savegame/never-{}", count)).status, 200);
+    }
+    for (int count = 1; count < ServiceStore::MAX_ENTITIES_PER_PLAYER; ++count) {
+        ASSERT_EQ(ann.send("PUT", SLOT + std::to_string(count), entity(count)).status, 200) << count;
+    }
+    EXPECT_EQ(ann.send("PUT", "/entities/Savegame/more", entity(2)).status, 422);
+    EXPECT_EQ(ann.send("PUT", "/entities/Savegame/never-0", entity(2)).status, 422) << "a deleted one counts when back";
+    ASSERT_EQ(ann.send("DELETE", SLOT).status, 200);
+    EXPECT_EQ(ann.send("PUT", "/entities/Savegame/more", entity(2)).status, 200);
+    EXPECT_EQ(ann.send("GET", SLOT).status, 404) << "the latest deletion is kept";
+
+    ASSERT_EQ(server.stop(), 0);
+    SQLite::Database stored(server.database().string());
+    EXPECT_EQ(stored.execAndGet("SELECT count(*) FROM entities WHERE fields IS NULL").getInt(),
+              ServiceStore::MAX_DELETIONS_PER_PLAYER);
+    EXPECT_LE(stored.execAndGet("SELECT count(*) FROM writes").getInt(),
+              ServiceStore::MAX_ENTITIES_PER_PLAYER + ServiceStore::MAX_DELETIONS_PER_PLAYER);
+}
+
 TEST_F(Requests, APlayerCannotFillTheDisk) {
     for (int count = 1; count < ServiceStore::MAX_ENTITIES_PER_PLAYER; ++count) {
         ASSERT_EQ(ann.send("PUT", SLOT + std::to_string(count), entity(count)).status, 200);
@@ -90,20 +211,136 @@ TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
              R"(ann@example.org\u0000)", "ann@example.org,bob@example.org", "ann@example.org>", "\"broken json"}) {
         EXPECT_EQ(ann.logIn(address), 400) << address;
     }
-    EXPECT_TRUE(server.mails().empty());
 
+    std::size_t sent = 0;
     const auto mailsUntilRefused = [&](auto attempt) {
-        const std::size_t before = server.mails().size();
+        std::size_t accepted = 0;
         int status = 202;
         for (int count = 0; count < 100 && status == 202; ++count) {
-            status = attempt(fmt::format("{}-{}@example.org", before, count));
+            status = attempt(fmt::format("{}-{}@example.org", sent, count));
+            accepted += status == 202 ? 1 : 0;
         }
         EXPECT_EQ(status, 429);
-        return server.mails().size() - before;
+        sent += accepted;
+        return accepted;
     };
-    EXPECT_EQ(mailsUntilRefused([&](const auto&) { return Caller(server).logIn("victim@example.org"); }), 5U);
+    const auto victim = [&](const std::string& origin) {
+        return [&server = server, origin](const auto&) { return Caller(server, origin).logIn("victim@example.org"); };
+    };
+    EXPECT_EQ(mailsUntilRefused(victim("")), 3U) << "one network address spends only part of an address's mails";
+    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.1")), 2U);
+    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.2")), 0U);
     EXPECT_EQ(mailsUntilRefused([&](const auto& address) { return ann.logIn(address); }), 8U);
-    EXPECT_EQ(mailsUntilRefused([&](const auto& address) { return Caller(server).logIn(address); }), 50U - 5 - 8);
+    std::deque<Caller> crowd;
+    const auto fromTheCrowd = [&](const auto& address) {
+        if (crowd.empty() || crowd.back().sequence > 8) {
+            crowd.emplace_back(server);
+        }
+        return crowd.back().logIn(address);
+    };
+    EXPECT_EQ(mailsUntilRefused(fromTheCrowd), 50U - 3 - 8);
+    EXPECT_EQ(Caller(server, "192.0.2.3").logIn("late@example.org"), 202) << "the proxy's limit is not everyone's";
+    EXPECT_EQ(server.mails(sent + 1).size(), sent + 1);
+}
+
+TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) {
+    constexpr int LIMIT = 3;
+    const std::string limit = fmt::format("--guests-per-address={}", LIMIT);
+    const auto newGuest = [](const SaveServer& server, const std::string& forwardedFor) {
+        return http("PUT", server.url() + "/v1/players/" + tokens::newPlayerId(),
+                    {"Authorization: Bearer " + tokens::newSecret(), "X-Forwarded-For: " + forwardedFor})
+            .status;
+    };
+
+    const SaveServer proxied(SaveServer::Transport::Plain, {limit, TRUSTING_LOOPBACK});
+    for (int count = 0; count < LIMIT; ++count) {
+        EXPECT_EQ(newGuest(proxied, "192.0.2.1"), 200);
+    }
+    EXPECT_EQ(newGuest(proxied, "192.0.2.1"), 429);
+    EXPECT_EQ(newGuest(proxied, "198.51.100.1, 192.0.2.1"), 429) << "only what the proxy added counts";
+    EXPECT_EQ(newGuest(proxied, "192.0.2.1, 192.0.2.2"), 200);
+    Caller known(proxied, "192.0.2.3");
+    known.origin = "192.0.2.1";
+    EXPECT_EQ(known.send("PUT", "").status, 200) << "a guest who is known already";
+
+    const SaveServer direct(SaveServer::Transport::Plain, {limit});
+    for (int count = 0; count < LIMIT; ++count) {
+        EXPECT_EQ(newGuest(direct, fmt::format("192.0.2.{}", count)), 200);
+    }
+    EXPECT_EQ(newGuest(direct, "192.0.2.9"), 429) << "a forwarded address from anyone else is not believed";
+}
+
+/// Two devices of one player, who talk to the server directly.
+class TwoDevices : public testing::Test {
+protected:
+    void SetUp() override {
+        server.startMail();
+        for (Caller* device : {&phone, &tablet}) {
+            ASSERT_EQ(device->logIn("ann@example.org"), 202);
+            ASSERT_EQ(server.confirm(server.lastLink()), 200);
+            const HttpAnswer answer = device->send("POST", "/login", R"({"email":"ann@example.org"})");
+            ASSERT_EQ(answer.status, 200);
+            device->url =
+                server.url() + "/v1/players/" + nlohmann::json::parse(answer.body)["player"].get<std::string>();
+        }
+    }
+
+    SaveServer server;
+    Caller phone{server};
+    Caller tablet{server};
+};
+
+TEST_F(TwoDevices, ARequestSentAgainChangesNothingWhoeverWroteSince) {
+    ASSERT_EQ(phone.send("PUT", SLOT, entity(1)).status, 200);
+    ASSERT_EQ(tablet.send("DELETE", SLOT).status, 200);
+    EXPECT_EQ(phone.again().status, 409);
+    EXPECT_EQ(tablet.send("GET", SLOT).status, 404) << "the deleted save stays deleted";
+
+    ASSERT_EQ(phone.send("DELETE", SLOT).status, 200);
+    ASSERT_EQ(tablet.send("PUT", SLOT, entity(2)).status, 200);
+    EXPECT_EQ(phone.again().status, 409);
+    ASSERT_EQ(tablet.send("PUT", SLOT, entity(3)).status, 200);
+    EXPECT_EQ(tablet.again().status, 200) << "a repeat of the stored write";
+    EXPECT_EQ(phone.send("GET", SLOT).body, entity(3));
+}
+
+/// The game's own reads give up after 10 seconds.
+constexpr auto PROMPT = 3s;
+
+TEST(Stalls, ConnectionsThatSayNothingHoldUpNoSave) {
+    const SaveServer server;
+    Caller ann(server);
+    const SilentConnections silent(server, 150);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), PROMPT);
+    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("GET", SLOT).status, 200); }), PROMPT);
+}
+
+TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
+    constexpr int DEVICES = 5;
+    constexpr int MAILS_EACH = 8;
+    SaveServer server;
+    server.startMail(5s);
+    Caller ann(server);
+    std::deque<Caller> devices;
+    for (int count = 0; count < DEVICES; ++count) {
+        devices.emplace_back(server);
+    }
+    std::vector<std::thread> logIns;
+    std::atomic<int> accepted = 0;
+    for (int count = 0; count < DEVICES * MAILS_EACH; ++count) {
+        logIns.emplace_back([&, count] {
+            Caller device = devices.at(count % DEVICES);
+            accepted += device.logIn(fmt::format("player-{}@example.org", count)) == 202 ? 1 : 0;
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), PROMPT);
+    for (std::thread& logIn : logIns) {
+        logIn.join();
+    }
+    EXPECT_EQ(accepted, DEVICES * MAILS_EACH);
+    EXPECT_THAT(server.mails(1).at(0), HasSubstr("Delivered-To: player-")) << "the mails go later";
 }
 
 TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {
@@ -111,12 +348,15 @@ TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {
     const TemporaryFolder folder;
     const std::string damaged = folder.path() / "damaged.db";
     writeFile(damaged, std::string(5000, 'x'));
+    const std::string empty = folder.path() / "empty.db";
+    writeFile(empty, "");
 
     struct Case {
         std::string flag, value, complaint;
     };
     const Case cases[] = {
         {"--db", damaged, damaged},
+        {"--db", empty, empty},
         {"--listen", "nowhere", "HOST:PORT"},
         {"--listen", running.url().substr(std::string("http://").size()), "cannot listen"},
         {"--public-url", "http://example.org", "https://"},
@@ -138,6 +378,7 @@ TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {
         EXPECT_THAT(readFile(folder.path() / "log"), HasSubstr(complaint));
     }
     EXPECT_EQ(readFile(damaged), std::string(5000, 'x'));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0U);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace nl {
 namespace {
 
@@ -68,8 +70,9 @@ HttpAnswer http(const std::string& method, const std::string& url, const std::ve
     return answer;
 }
 
-SaveServer::SaveServer(Transport transport)
-    : transport_(transport), host_(ownLoopbackAddress()), port_(freePort(host_)), mailPort_(freePort(host_)),
+SaveServer::SaveServer(Transport transport, std::vector<std::string> flags)
+    : transport_(transport), flags_(std::move(flags)), host_(ownLoopbackAddress()), port_(freePort(host_)),
+      mailPort_(freePort(host_)),
       url_(fmt::format("{}://{}:{}", transport == Transport::Tls ? "https" : "http", host_, port_)) {
     if (mailPort_ == port_) {
         ++mailPort_;
@@ -97,6 +100,7 @@ void SaveServer::start() {
                                         "--public-url=" + url_,
                                         fmt::format("--smtp=smtp://{}:{}", host_, mailPort_),
                                         "--mail-from=saves@example.org"};
+    command.insert(command.end(), flags_.begin(), flags_.end());
     if (transport_ == Transport::Tls) {
         command.insert(command.end(), {"--tls-cert", certificate(), "--tls-key", folder_.path() / "key.pem"});
     }
@@ -108,9 +112,10 @@ int SaveServer::stop(int signal) {
     return server_->stop(signal);
 }
 
-void SaveServer::startMail() {
+void SaveServer::startMail(std::chrono::seconds delay) {
     mail_.emplace(std::vector<std::string>{PYTHON, sourceDir() / "tests/support/smtp_listener.py", host_,
-                                           std::to_string(mailPort_), folder_.path(), MAIL_USER, MAIL_PASSWORD},
+                                           std::to_string(mailPort_), folder_.path(), MAIL_USER, MAIL_PASSWORD,
+                                           std::to_string(delay.count())},
                   folder_.path() / "log");
     waitForPort(mailPort_);
 }
@@ -130,17 +135,24 @@ std::string SaveServer::log() const {
     return readFile(folder_.path() / "log");
 }
 
-std::vector<std::string> SaveServer::mails() const {
+std::vector<std::string> SaveServer::mails(std::size_t awaited) const {
+    const auto mailFile = [&](std::size_t number) { return folder_.path() / fmt::format("{}.eml", number); };
+    eventually([&] { return awaited == 0 || std::filesystem::exists(mailFile(awaited)); });
     std::vector<std::string> mails;
-    const auto next = [&] { return folder_.path() / fmt::format("{}.eml", mails.size() + 1); };
-    while (std::filesystem::exists(next())) {
-        mails.push_back(readFile(next()));
+    while (std::filesystem::exists(mailFile(mails.size() + 1))) {
+        mails.push_back(readFile(mailFile(mails.size() + 1)));
     }
     return mails;
 }
 
 std::string SaveServer::lastLink() const {
+    constexpr auto MAIL_TIME = std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + MAIL_TIME;
+    while (mails().size() <= linkedMails_ && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const std::vector<std::string> all = mails();
+    linkedMails_ = all.size();
     return url_ + between(all.empty() ? "" : all.back(), url_, "\r\n");
 }
 

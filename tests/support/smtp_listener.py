@@ -1,4 +1,6 @@
-"""A mail server for tests: smtp_listener.py HOST PORT FOLDER USER PASSWORD keeps mail N in FOLDER/N.eml."""
+"""A mail server for tests: smtp_listener.py HOST PORT FOLDER USER PASSWORD DELAY keeps mail N in FOLDER/N.eml.
+
+It takes each mail DELAY seconds after it has been sent, as a slow mail server would."""
 
 import asyncio
 import itertools
@@ -9,7 +11,7 @@ import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
-host, port, folder, user, password = sys.argv[1:]
+host, port, folder, user, password, delay = sys.argv[1:]
 numbers = itertools.count(1)
 
 
@@ -17,8 +19,13 @@ class Keeper:
     """Writes each mail to a file, under a header that names its recipients."""
 
     async def handle_DATA(self, server, session, envelope):
+        await asyncio.sleep(float(delay))
         recipients = f"Delivered-To: {', '.join(envelope.rcpt_tos)}\r\n".encode()
-        pathlib.Path(folder, f"{next(numbers)}.eml").write_bytes(recipients + envelope.content)
+        # Whole or not at all, since a test may be looking for it as it comes.
+        number = next(numbers)
+        part = pathlib.Path(folder, f"{number}.part")
+        part.write_bytes(recipients + envelope.content)
+        part.rename(pathlib.Path(folder, f"{number}.eml"))
         return "250 OK"
 
 

@@ -66,7 +66,9 @@ void benchmarkConcurrentSaves(benchmark::State& state) {
     const Service service({.host = "127.0.0.1",
                            .database = database,
                            .publicUrl = "https://example.org",
-                           .mail = {.smtpUrl = "smtp://127.0.0.1", .from = "saves@example.org"}});
+                           .mail = {.smtpUrl = "smtp://127.0.0.1", .from = "saves@example.org"},
+                           // Every client is a new player from one network address.
+                           .guestsPerOrigin = static_cast<int>(state.range(0))});
     ServiceStore stored(database);
     std::deque<Client> clients;
     for (int index = 0; index < state.range(0); ++index) {
