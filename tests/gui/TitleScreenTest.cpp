@@ -143,7 +143,7 @@ TEST_F(Title, TheAddressIsSentAsTyped) {
     game().type("Ann@Example.ORG");
     game().tap(doneButton());
     game().until("A confirmation email has been sent to {Ann@Example.ORG}.");
-    ASSERT_EQ(server.mails().size(), 1);
+    ASSERT_EQ(server.mails(1).size(), 1) << "the mail goes after the answer";
     EXPECT_THAT(server.mails().front(), testing::HasSubstr("Ann@Example.ORG"));
 }
 
