@@ -67,6 +67,19 @@ TEST(LocalSaves, ADamagedOrForeignStoreIsReportedAndLeftAlone) {
     }
 }
 
+TEST(LocalSaves, AStoreMadeBeforeWritesWereAgedByTheBootClockIsUpgraded) {
+    Device device;
+    ASSERT_TRUE(device.save("a", entity(1)));
+    device.quit();
+    SQLite::Database(device.store().string(), SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE entities DROP COLUMN boot; ALTER TABLE entities DROP COLUMN made_after_boot");
+
+    device.restart("");
+    EXPECT_EQ(device.load("a"), entity(1));
+    EXPECT_TRUE(device.save("a", entity(2)));
+    EXPECT_EQ(device.load("a"), entity(2));
+}
+
 TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {
     Device device;
     ASSERT_TRUE(device.save("a", entity(1)));

@@ -343,6 +343,18 @@ TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
     EXPECT_THAT(server.mails(1).at(0), HasSubstr("Delivered-To: player-")) << "the mails go later";
 }
 
+TEST(ServerProgram, UpgradesADatabaseMadeBeforeItKeptWritesAndGuests) {
+    SaveServer server;
+    Caller ann(server);
+    ASSERT_EQ(server.stop(), 0);
+    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE).exec("DROP TABLE writes; DROP TABLE guests");
+
+    server.start();
+    EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200);
+    EXPECT_EQ(ann.again().status, 200);
+    EXPECT_EQ(Caller(server).send("GET", SLOT).status, 404);
+}
+
 TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {
     const SaveServer running;
     const TemporaryFolder folder;
