@@ -5,7 +5,7 @@
 namespace nl {
 namespace {
 
-/// Mail servers take a few sessions at once; more would only wait there.
+/// A mail server takes a few connections at once; more would only wait there.
 constexpr int SENDERS = 4;
 /// More than the mails that one network address may ask for, and few enough to send within their links' lifetime.
 constexpr std::size_t MAX_WAITING = 500;

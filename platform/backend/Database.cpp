@@ -16,7 +16,7 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
-void throwSystemError() {
+[[noreturn]] void throwSystemError() {
     throw std::system_error(errno, std::generic_category());
 }
 
@@ -68,14 +68,13 @@ void Database::createWhole(const std::filesystem::path& file, const Schema& sche
         std::filesystem::remove(draft);
         throw;
     }
-    // A link never replaces a file: when another process got here first, its file stays.
-    const bool linked = ::link(draft.c_str(), file.c_str()) == 0;
-    const int linkError = errno;
-    std::filesystem::remove(draft);
-    if (!linked && linkError != EEXIST) {
-        errno = linkError;
-        throwSystemError();
+    // A link never replaces a file: when another process got here first, its file stays. Where the file system has
+    // no links, a rename does, with a moment in which another process could lose its new file.
+    const bool placed = ::link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST;
+    if (!placed && !std::filesystem::exists(file)) {
+        std::filesystem::rename(draft, file);
     }
+    std::filesystem::remove(draft);
     syncFolder(folder);
 }
 
