@@ -1,10 +1,14 @@
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Assets.h"
+#include "code/utils/Audio.h"
 #include "code/utils/Screen.h"
 #include "platform/assets/AssetManager.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Paths.h"
+#include "tools/drive/Script.h"
+
+#include <sstream>
 
 namespace nl {
 namespace {
@@ -65,7 +69,17 @@ TEST_F(StartUp, AMissingPictureIsLoggedOnceDrawnAsAPlaceholderAndFailsAScript) {
     EXPECT_GT(Assets::guimg("unicorn")->width(), 0);
     Assets::guimg("unicorn");
     EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("unicorn")));
-    EXPECT_THROW(play("wait 1"), DriveError);
+    std::istringstream script("wait 1");
+    std::ostringstream printed;
+    EXPECT_THROW(runScript(game(), script, printed), DriveError);
+}
+
+TEST_F(StartUp, AMissingSoundFailsNoLaterLineOfATestThatAllowsIt) {
+    mayMissAssets = true;
+    game();
+    Audio::sfx("//_");
+    EXPECT_TRUE(logged("no sound \"//_\""));
+    EXPECT_NO_THROW(play("wait 1\nwait 1"));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ Driver& GameTest::game() {
 std::string GameTest::play(std::string_view script) {
     std::istringstream lines{std::string(script)};
     std::ostringstream printed;
+    game().assetsMustExist = !mayMissAssets;
     runScript(game(), lines, printed);
     return printed.str();
 }

@@ -18,7 +18,8 @@ protected:
     Options options;
     std::uint64_t seed = 1;
     bool editor = false;
-    /// Unless this is set, the test fails when the game asked for an asset that is not there.
+    /// Unless this is set, the test fails, and so does each line it plays, once the game has asked for an asset that is
+    /// not there.
     bool mayMissAssets = false;
 
     /// The sound effects played, and the lines logged at any level, oldest first.

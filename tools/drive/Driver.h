@@ -30,6 +30,9 @@ public:
 
     /// Whether the save client's answers are awaited before each frame, which makes a run repeatable.
     bool settlesBackend = true;
+    /// Whether a script fails once the game has asked for an asset that is missing. A test that makes names up, as a
+    /// player typing in the editor does, turns it off.
+    bool assetsMustExist = true;
     /// When set, runs each frame in place of a plain `Stage::step`, for whoever times or inspects frames.
     std::function<void(Stage&)> runFrame;
 

@@ -34,8 +34,8 @@ const ScriptCommand& commandNamed(std::string_view name) {
     throw DriveError("there is no such command");
 }
 
-void checkAssets() {
-    if (const auto& missing = Director::assets->missing(); !missing.empty()) {
+void checkAssets(const Driver& driver) {
+    if (const auto& missing = Director::assets->missing(); driver.assetsMustExist && !missing.empty()) {
         throw DriveError(fmt::format("the game asked for the missing {}", *missing.begin()));
     }
 }
@@ -51,7 +51,7 @@ void runStep(const ScriptStep& step, Driver& driver, Walkthrough& player, std::o
         if (!line.atEnd()) {
             throw DriveError("the line has too many words");
         }
-        checkAssets();
+        checkAssets(driver);
     } catch (const std::exception& error) {
         throw DriveError(fmt::format("{}: {}: {}", step.where, text, error.what()));
     }
@@ -105,7 +105,7 @@ std::string ScriptLine::text() {
 }
 
 void runScript(Driver& driver, std::span<const ScriptStep> script, std::ostream& out) {
-    checkAssets();
+    checkAssets(driver);
     Walkthrough player(driver);
     for (const ScriptStep& step : script) {
         runStep(step, driver, player, out);
@@ -113,7 +113,7 @@ void runScript(Driver& driver, std::span<const ScriptStep> script, std::ostream&
 }
 
 void runScript(Driver& driver, std::istream& script, std::ostream& out) {
-    checkAssets();
+    checkAssets(driver);
     Walkthrough player(driver);
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
