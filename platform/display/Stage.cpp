@@ -41,6 +41,8 @@ std::shared_ptr<Timer> Stage::every(double seconds, std::function<void()> tick) 
 }
 
 void Stage::step() {
+    // Whatever the fingers did since the last frame, the program hears at its start, as one moment.
+    input_.deliverTouches();
     Clock::step();
     stepTimers();
     advanceAnimations();

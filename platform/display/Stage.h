@@ -15,7 +15,8 @@ class StageRoot : public Container {
 public:
     /// Once a step, after the timers and the animation clock.
     virtual void update() {}
-    /// Every finger now on the screen, whenever one of them changes.
+    /// Every finger now on the screen, at the start of a frame after some changed. Those that changed together come
+    /// together, each finger changing once an event.
     virtual void touch(std::span<const Touch> /*touches*/) {}
     virtual void keyDown(const KeyEvent& /*event*/) {}
     virtual void keyUp(const KeyEvent& /*event*/) {}
@@ -49,7 +50,7 @@ public:
 
     [[nodiscard]] std::shared_ptr<Timer> every(double seconds, std::function<void()> tick);
 
-    /// One frame of the program, without drawing it.
+    /// One frame of the program, without drawing it. It begins with the touches that came since the last.
     void step();
     /// One step of the timers alone, which go on while the application is in the background.
     void stepTimers();

@@ -7,7 +7,7 @@
 namespace nl {
 
 void Input::fingerDown(int id, Point at) {
-    if (std::ranges::count(touches_, id, &Touch::id) > 0 || (!multitouch_ && !touches_.empty())) {
+    if (isDown(id) || (!multitouch_ && !down_.empty())) {
         return;
     }
     const Point point = logical(at);
@@ -18,23 +18,35 @@ void Input::fingerDown(int id, Point at) {
         field->pointAt(point, modifiers_.shift);
         return;
     }
-    touches_.push_back({.id = id, .position = point});
-    change(id, TouchPhase::Began, point);
+    down_.push_back(id);
+    changes_.push_back({id, TouchPhase::Began, point});
 }
 
 void Input::fingerMoved(int id, Point at) {
     if (const auto field = focus(); field && id == selectingFinger_) {
         field->pointAt(logical(at), true);
     }
-    change(id, TouchPhase::Moved, logical(at));
+    if (isDown(id)) {
+        changes_.push_back({id, TouchPhase::Moved, logical(at)});
+    }
 }
 
 void Input::fingerUp(int id, Point at) {
     if (id == selectingFinger_) {
         selectingFinger_ = NO_FINGER;
     }
-    change(id, TouchPhase::Ended, logical(at));
-    std::erase_if(touches_, [id](const Touch& touch) { return touch.id == id; });
+    if (isDown(id)) {
+        std::erase(down_, id);
+        changes_.push_back({id, TouchPhase::Ended, logical(at)});
+    }
+}
+
+void Input::deliverTouches() {
+    while (!changes_.empty()) {
+        changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(applyOneEvent()));
+        stage_.root().touch(touches_);
+        std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    }
 }
 
 void Input::keyDown(int keyCode) {
@@ -93,16 +105,29 @@ std::shared_ptr<TextField> Input::fieldAt(Point point) const {
     return topmost;
 }
 
-void Input::change(int id, TouchPhase phase, Point point) {
-    if (std::ranges::count(touches_, id, &Touch::id) == 0) {
-        return;
-    }
+bool Input::isDown(int id) const {
+    return std::ranges::count(down_, id) > 0;
+}
+
+std::size_t Input::applyOneEvent() {
     for (Touch& touch : touches_) {
-        touch.phase = touch.id == id ? phase : TouchPhase::Stationary;
+        touch.phase = TouchPhase::Stationary;
         touch.previous = touch.position;
-        touch.position = touch.id == id ? point : touch.position;
     }
-    stage_.root().touch(touches_);
+    std::size_t applied = 0;
+    for (const Change& change : changes_) {
+        auto touch = std::ranges::find(touches_, change.id, &Touch::id);
+        if (touch == touches_.end()) {
+            touch =
+                touches_.insert(touches_.end(), {.id = change.id, .position = change.point, .previous = change.point});
+        } else if (touch->phase != TouchPhase::Stationary) {
+            break;
+        }
+        touch->phase = change.phase;
+        touch->position = change.point;
+        ++applied;
+    }
+    return applied;
 }
 
 KeyEvent Input::track(int keyCode, bool down) {

@@ -17,10 +17,13 @@ public:
     /// Without `multitouch`, only the first finger down counts.
     Input(Stage& stage, bool multitouch) : stage_(stage), multitouch_(multitouch) {}
 
-    /// Points are in device pixels.
+    /// Points are in device pixels. The touches wait for `deliverTouches`, but a text field takes its finger at once.
     void fingerDown(int id, Point at);
     void fingerMoved(int id, Point at);
     void fingerUp(int id, Point at);
+    /// Hands the root the touches that changed since the last call, in as few events as keep each finger to one change
+    /// an event, so that fingers that came down together reach it together.
+    void deliverTouches();
 
     /// A held key's repeats come as further presses.
     void keyDown(int keyCode);
@@ -34,13 +37,26 @@ public:
     void setFocus(const std::shared_ptr<TextField>& field);
 
 private:
+    struct Change {
+        int id = 0;
+        TouchPhase phase = TouchPhase::Began;
+        Point point;
+    };
+
     Point logical(Point device) const;
     std::shared_ptr<TextField> fieldAt(Point point) const;
-    void change(int id, TouchPhase phase, Point point);
+    bool isDown(int id) const;
+    /// Applies the changes at the front that concern different fingers, and answers how many that was.
+    std::size_t applyOneEvent();
     KeyEvent track(int keyCode, bool down);
 
     Stage& stage_;
     bool multitouch_;
+    /// The fingers down, as the window has told of them.
+    std::vector<int> down_;
+    /// What the root has not heard yet, oldest first.
+    std::vector<Change> changes_;
+    /// The touches as the root last heard them.
     std::vector<Touch> touches_;
     std::weak_ptr<TextField> focus_;
     /// The finger that went down on the focused field and now drags its selection.

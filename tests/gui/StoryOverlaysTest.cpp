@@ -54,6 +54,8 @@ TEST_F(StoryOverlays, TipsQueueAsPagesAndHoldTheGameStill) {
     EXPECT_TRUE(showsExactly("Page 1 / 2"));
     EXPECT_FALSE(game().shows("Afterwards"));
     EXPECT_TRUE(GameData::hasCleared("TIP_MOODS") && GameData::hasCleared("TIP_CHAT"));
+    play("tap-two 4 200\nwait 40");
+    EXPECT_TRUE(showsExactly("Page 1 / 2")) << "two fingers at once are no tap";
 
     game().tap(NOWHERE);
     tapAndWait(NOWHERE);

@@ -50,8 +50,12 @@ TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
         SDL_PushEvent(&event);
     }
     EXPECT_FALSE(loop.pumpEvents());
-    EXPECT_THAT(listener->heard,
-                ElementsAre("[B 8,8]", "[S 8,8][B 5,2]", "[E 16,8][S 5,2]", "[M 6,2]", "key 88", "back", "front"));
+    EXPECT_THAT(listener->heard, ElementsAre("key 88", "back", "front"));
+    // The fingers wait for the frame, where those that went down together arrive together.
+    stage.step();
+    EXPECT_THAT(listener->heard, ElementsAre("key 88", "back", "front", "[B 8,8][B 5,2]", "[E 16,8][M 6,2]"));
+    stage.step();
+    EXPECT_THAT(listener->heard, testing::SizeIs(5));
 }
 
 /// Every character is 4 pixels wide.

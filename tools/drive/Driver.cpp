@@ -85,14 +85,17 @@ void Driver::until(std::string_view text) {
 
 void Driver::down(int finger, Point at) {
     stage().input().fingerDown(finger, devicePoint(at));
+    stage().input().deliverTouches();
 }
 
 void Driver::move(int finger, Point to) {
     stage().input().fingerMoved(finger, devicePoint(to));
+    stage().input().deliverTouches();
 }
 
 void Driver::up(int finger, Point at) {
     stage().input().fingerUp(finger, devicePoint(at));
+    stage().input().deliverTouches();
 }
 
 void Driver::press(int keyCode) {
@@ -146,11 +149,12 @@ void Driver::tapPicture(std::string_view name) {
 
 void Driver::twoFingerTap(Point at) {
     const Point beside = at + Point{Screen::TILESIZE, 0};
-    down(0, at);
-    down(1, beside);
+    Input& input = stage().input();
+    input.fingerDown(0, devicePoint(at));
+    input.fingerDown(1, devicePoint(beside));
     wait();
-    up(1, beside);
-    up(0, at);
+    input.fingerUp(1, devicePoint(beside));
+    input.fingerUp(0, devicePoint(at));
     wait();
 }
 

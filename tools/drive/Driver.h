@@ -52,7 +52,7 @@ public:
     void until(std::string_view text);
     int framesRun() const { return framesRun_; }
 
-    /// These take no time.
+    /// These take no time: each reaches the game at once, as a touch event of its own.
     void down(int finger, Point at);
     void move(int finger, Point to);
     void up(int finger, Point at);
@@ -66,6 +66,7 @@ public:
     void tapText(std::string_view text);
     /// The topmost visible GUI picture of that name.
     void tapPicture(std::string_view name);
+    /// Both fingers go down in one frame, and lift in the next.
     void twoFingerTap(Point at);
     void drag(Point from, Point to, int frames);
     /// Held for one frame.
