@@ -17,7 +17,7 @@ int keyCodeOf(SDL_Keycode key) {
         return 'A' + (key - SDLK_a);
     }
     if (key >= SDLK_0 && key <= SDLK_9) {
-        return '0' + (key - SDLK_0);
+        return KeyCode::ZERO + (key - SDLK_0);
     }
     switch (key) {
     case SDLK_BACKSPACE: return KeyCode::BACKSPACE;

@@ -44,18 +44,19 @@ TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
              {.motion = {.type = SDL_MOUSEMOTION, .x = 11, .y = 4}},
              {.motion = {.type = SDL_MOUSEMOTION, .x = 12, .y = 4}},
              {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_x}}},
+             {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_9}}},
              {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
              {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
              {.type = SDL_QUIT}}) {
         SDL_PushEvent(&event);
     }
     EXPECT_FALSE(loop.pumpEvents());
-    EXPECT_THAT(listener->heard, ElementsAre("key 88", "back", "front"));
+    EXPECT_THAT(listener->heard, ElementsAre("key 88", "key 57", "back", "front"));
     // The fingers wait for the frame, where those that went down together arrive together.
     stage.step();
-    EXPECT_THAT(listener->heard, ElementsAre("key 88", "back", "front", "[B 8,8][B 5,2]", "[E 16,8][M 6,2]"));
+    EXPECT_THAT(listener->heard, ElementsAre("key 88", "key 57", "back", "front", "[B 8,8][B 5,2]", "[E 16,8][M 6,2]"));
     stage.step();
-    EXPECT_THAT(listener->heard, testing::SizeIs(5));
+    EXPECT_THAT(listener->heard, testing::SizeIs(6));
 }
 
 /// Every character is 4 pixels wide.
