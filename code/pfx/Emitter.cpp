@@ -76,8 +76,8 @@ void Emitter::burst() {
 
 void Emitter::paint(Canvas& canvas, const DrawState& state) const {
     constexpr Transform CENTRED{.tx = -0.5, .ty = -0.5};
-    // Glows are small pictures blown up, and light should not show their pixels.
-    const bool isLight = screen == 1;
+    // Like every GUI picture, a particle shows its pixels, glows included.
+    const Blend blend = screen == 1 ? Blend::Screen : state.blend;
     for (const Particle& particle : particles_) {
         const auto place = Transform::of(particle.position, particle.size, particle.size, toRadians(particle.rotation));
         canvas.add({.place = state.transform * place * CENTRED,
@@ -85,8 +85,8 @@ void Emitter::paint(Canvas& canvas, const DrawState& state) const {
                     .source = picture_.source,
                     .tint = particle.tint,
                     .alpha = state.alpha * particle.opacity,
-                    .blend = isLight ? Blend::Screen : state.blend,
-                    .smooth = isLight},
+                    .blend = blend,
+                    .smooth = false},
                    state.clip);
     }
 }

@@ -1,4 +1,5 @@
 #include "code/pfx/ParticleEffect.h"
+#include "platform/display/Stage.h"
 #include "tests/frame/RecordingScreen.h"
 
 namespace nl {
@@ -49,6 +50,21 @@ TEST_F(Particles, BurstOnTimeChangeColourAndEnd) {
     }
     EXPECT_THAT(bursts, testing::ElementsAre(11, 15, 19, 23));
     EXPECT_EQ(frame, 44);
+}
+
+TEST_F(Particles, AreDrawnWithoutSmoothingEvenWhenScreenBlended) {
+    std::string library(LIBRARY);
+    library.replace(library.find("screen=\"0\""), 10, "screen=\"1\"");
+    ParticleEffect::DATABASE = parseXml(library);
+    screen->add(ParticleEffect::create("flames", 100, 100));
+    for (int frame = 0; frame < 12; ++frame) {
+        Ephemeral::updateAll(*screen);
+    }
+    const auto& batches = game().stage().batch().batches();
+    const auto light = std::ranges::find(batches, Blend::Screen, &DrawList::Batch::blend);
+    ASSERT_NE(light, batches.end());
+    EXPECT_EQ(light->sprites, 6U);
+    EXPECT_FALSE(light->smooth);
 }
 
 TEST_F(Particles, AnUnknownEffectOrTooFewEmittersDoNoHarm) {
