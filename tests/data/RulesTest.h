@@ -4,6 +4,7 @@
 #include "code/data/Bestiary.h"
 #include "code/data/GameData.h"
 #include "platform/runtime/Random.h"
+#include "tests/support/FreshStart.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,8 @@ namespace nl {
 class RulesTest : public testing::Test {
 protected:
     RulesTest() {
-        GameData::wipeSlate(true);
-        GameData::permavars = FlagTable();
+        freshStart();
         GameData::inventory.emplace();
-        Arena::foes.clear();
         Random::seed(1);
     }
 

@@ -129,7 +129,9 @@ TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {
     give({"FLOWL"});
     openMenu();
     tapOn({"Corvin", "Heart"});
-    const Point entry = game().findLabel("Flowl")->screenBounds().centre();
+    const auto flowl = game().findLabel("Flowl");
+    ASSERT_TRUE(flowl);
+    const Point entry = flowl->screenBounds().centre();
     game().down(0, entry);
     play("key BACK");
     game().up(0, entry);

@@ -1,8 +1,10 @@
 #include "tests/support/GameTest.h"
 
 #include "code/gui/widgets/Director.h"
+#include "code/utils/Audio.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/support/FreshStart.h"
 #include "tests/support/Paths.h"
 #include "tools/drive/Script.h"
 
@@ -11,6 +13,7 @@
 namespace nl {
 
 GameTest::GameTest() {
+    freshStart();
     options = {.width = 1920, .height = 1080, .data = scratch() / "data", .home = scratch() / "home"};
     create_directories(options.data / "episodes/xml");
     create_directory_symlink(sourceDir() / "media", options.data / "media");
@@ -27,6 +30,11 @@ GameTest::~GameTest() {
     if (driver_ && !mayMissAssets) {
         EXPECT_THAT(Director::assets->missing(), testing::IsEmpty());
     }
+    // What the statics hold goes while its game is still there, and so does the music, with any change of track.
+    if (driver_) {
+        Audio::music(Audio::SILENCE, true);
+    }
+    freshStart();
     driver_.reset();
     Log::listen({});
 }

@@ -11,7 +11,7 @@ namespace nl {
 
 /// A test that runs the real game, on the real media and on episode files of its own.
 ///
-/// The game's state is static, so each such test needs a process to itself, which is how CTest runs them.
+/// The game's state is static: each such test begins and ends with `freshStart`, so that tests may share a process.
 class GameTest : public testing::Test {
 protected:
     /// 1920x1080, which is 480x270 logical pixels, with a data folder and a home of the test's own.
