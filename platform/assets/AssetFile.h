@@ -10,9 +10,9 @@
 
 namespace nl {
 
-/// A picture sheet that an atlas or a font names: the PNG file, checked, and its size.
+/// A picture sheet that an atlas or a font names: the PNG file, checked and put aside, and its size.
 struct SheetFile {
-    std::string png;
+    std::filesystem::path file;
     PngSize size;
 };
 

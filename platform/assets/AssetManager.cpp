@@ -1,6 +1,7 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -12,6 +13,14 @@
 namespace nl {
 namespace fs = std::filesystem;
 namespace {
+
+/// The set of texture pages that fonts share.
+constexpr std::string_view FONT_PAGES = "fonts";
+
+/// The file is read again when the sheet is first drawn, so that its bytes do not stay in memory meanwhile.
+TexturePages::Reader readerOf(const SheetFile& sheet) {
+    return [file = sheet.file] { return readFile(file); };
+}
 
 Picture chequeredPlaceholder() {
     constexpr int SIZE = 16;
@@ -66,12 +75,12 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
                    [&](Sound& sound) { sounds_[name] = std::move(sound); },
                    [&](AtlasFile& atlas) {
                        files_[name] = file;
-                       atlases_[name] =
-                           Atlas(atlas.description, pages_.add(std::move(atlas.sheet.png), atlas.sheet.size));
+                       const std::string_view set = withFonts_.contains(name) ? FONT_PAGES : "";
+                       atlases_[name] = Atlas(atlas.description, pages_.add(readerOf(atlas.sheet), atlas.sheet.size, set));
                    },
                    [&](FontFile& font) {
                        fonts_[font.description.attribute("name")] =
-                           BitmapFont(font.description, pages_.add(std::move(font.sheet.png), font.sheet.size));
+                           BitmapFont(font.description, pages_.add(readerOf(font.sheet), font.sheet.size, FONT_PAGES));
                    },
                    [&](DocumentFile& document) {
                        files_[name] = file;
@@ -85,7 +94,14 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
 }
 
 void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {
-    atlases_[name] = Atlas(parseXml(description), Picture::of(Bitmap::fromPng(png)));
+    // What is built in stays in the program, so the pixels need not: they are decoded again whenever uploaded.
+    const auto [width, height] = checkPng(png);
+    const auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    texture->patches.push_back({whole, [png] { return Bitmap::fromPng(png); }});
+    atlases_[name] = Atlas(parseXml(description), Picture{texture, whole});
 }
 
 std::optional<XmlElement> AssetManager::xml(std::string_view name) {

@@ -130,22 +130,17 @@ private:
             upload = {source.weak_from_this(), nullptr, source.patches.size(), std::move(all)};
         }
         const std::vector<std::size_t> shown = takeShown(upload.waiting, source, vertices);
-        // A page takes about as long to make as its first sheets take to decode, so the two are done side by side. One
-        // thread decodes them all, since the image library counts its users without a lock.
-        auto decoded = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred, [&] {
-            std::vector<Bitmap> pixels;
-            for (const std::size_t patch : shown) {
-                pixels.push_back(premultipliedPixelsOf(source.patches[patch]));
-            }
-            return pixels;
-        });
+        // A page takes about as long to make as its first sheet takes to decode, so the two are done side by side. The
+        // others are decoded after it, one at a time, so that no more than one sheet's pixels are in main memory.
+        auto first = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred,
+                                [&] { return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]); });
         if (isNew) {
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                           source.width, source.height));
         }
-        const std::vector<Bitmap> pixels = decoded.get();
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            uploadPatch(upload.texture.get(), source.patches[shown[i]], pixels[i]);
+            const Texture::Patch& patch = source.patches[shown[i]];
+            uploadPatch(upload.texture.get(), patch, i == 0 ? first.get() : premultipliedPixelsOf(patch));
         }
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
