@@ -41,6 +41,8 @@ AssetManager::AssetManager(fs::path root) : root_(std::move(root)), placeholder_
 AssetManager::~AssetManager() = default;
 
 void AssetManager::enqueue(const fs::path& folder) {
+    // What it loads may replace what the reader of bones is reading.
+    stopPreparing();
     std::vector<fs::path> files;
     try {
         for (const auto& entry :
@@ -152,19 +154,68 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
     if (puppet == nullptr) {
         return placeholderSkeleton();
     }
-    if (!puppet->data) {
-        try {
-            const auto atlas = atlases_.find(name);
-            puppet->data = std::make_shared<SkeletonData>(
-                SkeletonData::fromJson(puppet->json, atlas != atlases_.end() ? atlas->second : Atlas()));
-        } catch (const std::exception& error) {
-            Log::warn("{}: {}", puppet->file.string(), error.what());
-            missing_.insert(fmt::format("puppet \"{}\"", name));
-            puppet->data = placeholderSkeleton();
-        }
-        puppet->json = std::string();
+    std::unique_lock lock(bones_);
+    if (!puppet->taken) {
+        puppet->taken = true;
+        lock.unlock();
+        readBones(name, *puppet);
+        lock.lock();
+    }
+    boneRead_.wait(lock, [&] { return puppet->read; });
+    if (!puppet->fault.empty()) {
+        Log::warn("{}: {}", puppet->file.string(), puppet->fault);
+        missing_.insert(fmt::format("puppet \"{}\"", name));
+        puppet->fault.clear();
+        puppet->data = placeholderSkeleton();
     }
     return puppet->data;
+}
+
+void AssetManager::readBones(std::string_view name, Puppet& puppet) {
+    std::shared_ptr<const SkeletonData> data;
+    std::string fault;
+    try {
+        const auto atlas = atlases_.find(name);
+        data = std::make_shared<SkeletonData>(
+            SkeletonData::fromJson(puppet.json, atlas != atlases_.end() ? atlas->second : Atlas()));
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    const std::scoped_lock lock(bones_);
+    puppet.json = std::string();
+    puppet.data = std::move(data);
+    puppet.fault = std::move(fault);
+    puppet.read = true;
+    boneRead_.notify_all();
+}
+
+void AssetManager::prepareSkeletons() {
+    if (boneReader_.joinable() || loading()) {
+        return;
+    }
+    boneReader_ = std::jthread([this](const std::stop_token& stop) {
+        for (auto& [name, puppet] : puppets_) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            {
+                const std::scoped_lock lock(bones_);
+                if (puppet.taken) {
+                    continue;
+                }
+                puppet.taken = true;
+            }
+            readBones(name, puppet);
+        }
+    });
+}
+
+void AssetManager::stopPreparing() {
+    if (boneReader_.joinable()) {
+        boneReader_.request_stop();
+        boneReader_.join();
+    }
+    boneReader_ = std::jthread();
 }
 
 std::shared_ptr<const SkeletonData> AssetManager::placeholderSkeleton() const {

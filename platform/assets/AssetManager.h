@@ -8,7 +8,10 @@
 #include "platform/display/TexturePages.h"
 #include "platform/xml/Xml.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace nl {
 
@@ -53,6 +56,9 @@ public:
 
     const BitmapFont& font(std::string_view name);
     std::shared_ptr<const SkeletonData> skeleton(std::string_view name);
+    /// Reads the bones of every puppet not yet asked for on another thread, so that no first showing waits for them.
+    /// It does nothing while loading; loading more stops it. No atlas may be added meanwhile.
+    void prepareSkeletons();
     const Sound* sound(std::string_view name);
 
     const std::set<std::string>& missing() const { return missing_; }
@@ -67,7 +73,16 @@ private:
         std::filesystem::path file;
         std::string json;
         std::shared_ptr<const SkeletonData> data;
+        /// Why its bones could not be read, told to whoever asks first.
+        std::string fault;
+        /// Under `bones_`: whether a thread has begun reading it, and whether `data` or `fault` is set.
+        bool taken = false;
+        bool read = false;
     };
+
+    /// Reads a puppet's bones from its description, which it then lets go. Any thread may call it.
+    void readBones(std::string_view name, Puppet& puppet);
+    void stopPreparing();
 
     /// Puts what a file holds in its table.
     void install(const std::filesystem::path& file, AssetFile contents);
@@ -92,6 +107,11 @@ private:
     Table<Puppet> puppets_;
     Table<Sound> sounds_;
     std::set<std::string> missing_;
+
+    std::mutex bones_;
+    std::condition_variable boneRead_;
+    /// Last, so that it stops before anything that it reads goes.
+    std::jthread boneReader_;
 };
 
 } // namespace nl
