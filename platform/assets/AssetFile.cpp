@@ -38,9 +38,8 @@ AssetFile readAssetFile(const fs::path& file) {
             return FontFile{std::move(description), std::move(sheet)};
         }
         if (kind == ".json") {
-            std::string json = readFile(file);
-            SkeletonData::checkSyntax(json);
-            return PuppetFile{std::move(json)};
+            SkeletonData::checkSyntax(readFile(file));
+            return PuppetFile{};
         }
         return std::monostate();
     });

@@ -88,8 +88,8 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
                        files_[name] = file;
                        documents_[name] = std::move(document.text);
                    },
-                   [&](PuppetFile& puppet) {
-                       puppets_[name] = {file, std::move(puppet.json)};
+                   [&](PuppetFile& /*puppet*/) {
+                       puppets_[name] = {file};
                    },
                },
                contents);
@@ -177,12 +177,11 @@ void AssetManager::readBones(std::string_view name, Puppet& puppet) {
     try {
         const auto atlas = atlases_.find(name);
         data = std::make_shared<SkeletonData>(
-            SkeletonData::fromJson(puppet.json, atlas != atlases_.end() ? atlas->second : Atlas()));
+            SkeletonData::fromJson(readFile(puppet.file), atlas != atlases_.end() ? atlas->second : Atlas()));
     } catch (const std::exception& error) {
         fault = error.what();
     }
     const std::scoped_lock lock(bones_);
-    puppet.json = std::string();
     puppet.data = std::move(data);
     puppet.fault = std::move(fault);
     puppet.read = true;

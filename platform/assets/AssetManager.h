@@ -69,9 +69,9 @@ private:
 
     /// Reading every puppet's bones would take a good part of the start, so each is only checked as it loads, and read
     /// when it is first asked for.
+    /// Its description is read again from the file when its bones are, rather than kept meanwhile.
     struct Puppet {
         std::filesystem::path file;
-        std::string json;
         std::shared_ptr<const SkeletonData> data;
         /// Why its bones could not be read, told to whoever asks first.
         std::string fault;
@@ -80,7 +80,7 @@ private:
         bool read = false;
     };
 
-    /// Reads a puppet's bones from its description, which it then lets go. Any thread may call it.
+    /// Reads a puppet's bones from its file. Any thread may call it.
     void readBones(std::string_view name, Puppet& puppet);
     void stopPreparing();
 
