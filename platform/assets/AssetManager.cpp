@@ -78,7 +78,8 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
                    [&](AtlasFile& atlas) {
                        files_[name] = file;
                        const std::string_view set = withFonts_.contains(name) ? FONT_PAGES : "";
-                       atlases_[name] = Atlas(atlas.description, pages_.add(readerOf(atlas.sheet), atlas.sheet.size, set));
+                       atlases_[name] =
+                           Atlas(atlas.description, pages_.add(readerOf(atlas.sheet), atlas.sheet.size, set));
                    },
                    [&](FontFile& font) {
                        fonts_[font.description.attribute("name")] =
@@ -88,9 +89,7 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
                        files_[name] = file;
                        documents_[name] = std::move(document.text);
                    },
-                   [&](PuppetFile& /*puppet*/) {
-                       puppets_[name] = {file};
-                   },
+                   [&](PuppetFile& /*puppet*/) { puppets_[name] = {file}; },
                },
                contents);
 }

@@ -35,12 +35,12 @@ public:
     double loadFor(int milliseconds);
     bool loading() const { return !queue_.empty(); }
 
-    /// An atlas from memory, for what is built into the program, whose bytes must last as long as this. It has a texture of its own, so that it can be
-    /// drawn while the shared pages are still filling.
+    /// An atlas from memory, for what is built into the program, whose bytes must last as long as this. It has a
+    /// texture of its own, so that it can be drawn while the shared pages are still filling.
     void addAtlas(const std::string& name, std::string_view description, std::string_view png);
 
-    /// Puts these atlases on the fonts' pages, apart from the rest: what every screen shows, so that a screen that shows
-    /// nothing else makes only those textures. It holds for the atlases loaded from then on.
+    /// Puts these atlases on the fonts' pages, apart from the rest: what every screen shows, so that a screen that
+    /// shows nothing else makes only those textures. It holds for the atlases loaded from then on.
     void shareFontPages(std::set<std::string, std::less<>> atlases) { withFonts_ = std::move(atlases); }
 
     /// Parsed anew each time, so that whole episodes do not lie about in memory.

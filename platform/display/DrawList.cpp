@@ -59,8 +59,8 @@ void DrawList::add(const Sprite& sprite, const std::optional<Rect>& clip) {
         return;
     }
     const std::size_t count = batches_.size();
-    const bool slips = count >= 2 && !joins(batches_.back(), sprite, clip) && joins(batches_[count - 2], sprite, clip) &&
-                       isClearOf(batches_.back(), cornersOf(sprite));
+    const bool slips = count >= 2 && !joins(batches_.back(), sprite, clip) &&
+                       joins(batches_[count - 2], sprite, clip) && isClearOf(batches_.back(), cornersOf(sprite));
     Batch& batch = slips ? batches_[count - 2] : batchFor(sprite, clip);
     const std::array<Vertex, 4> corners = verticesOf(sprite, batch.texture);
     ++batch.sprites;
@@ -113,10 +113,10 @@ bool DrawList::isClearOf(const Batch& batch, const Rect& area) const {
     }
     for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.sprites * CORNERS.size();
          first += CORNERS.size()) {
-        const auto [left, right] = std::minmax({vertices_[first].x, vertices_[first + 1].x, vertices_[first + 2].x,
-                                                vertices_[first + 3].x});
-        const auto [top, bottom] = std::minmax({vertices_[first].y, vertices_[first + 1].y, vertices_[first + 2].y,
-                                                vertices_[first + 3].y});
+        const auto [left, right] =
+            std::minmax({vertices_[first].x, vertices_[first + 1].x, vertices_[first + 2].x, vertices_[first + 3].x});
+        const auto [top, bottom] =
+            std::minmax({vertices_[first].y, vertices_[first + 1].y, vertices_[first + 2].y, vertices_[first + 3].y});
         if (left < area.right() && area.x < right && top < area.bottom() && area.y < bottom) {
             return false;
         }

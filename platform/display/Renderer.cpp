@@ -132,8 +132,9 @@ private:
         const std::vector<std::size_t> shown = takeShown(upload.waiting, source, vertices);
         // A page takes about as long to make as its first sheet takes to decode, so the two are done side by side. The
         // others are decoded after it, one at a time, so that no more than one sheet's pixels are in main memory.
-        auto first = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred,
-                                [&] { return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]); });
+        auto first = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred, [&] {
+            return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]);
+        });
         if (isNew) {
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                           source.width, source.height));

@@ -127,8 +127,7 @@ private:
     /// The usual case against its own target, and the worst, a first showing, against a frame.
     void reportChange(std::string_view what, const Change& change, double usualTarget = FRAME) {
         report_.add({what, change.usual, usualTarget, "ms", "median, up to the new screen's batches"});
-        report_.add({"  at a first showing", change.worst, FRAME, "ms",
-                     "at worst, with first uploads, in CPU time"});
+        report_.add({"  at a first showing", change.worst, FRAME, "ms", "at worst, with first uploads, in CPU time"});
     }
 
     void measureChanges() {
