@@ -31,7 +31,7 @@ std::shared_ptr<Screenshot> blurredScene() {
 /// pixels twice over.
 std::shared_ptr<Container> makeBackdrop() {
     const Rect screen{0, 0, Screen::W, Screen::H};
-    const auto layers = std::make_shared<Container>();
+    auto layers = std::make_shared<Container>();
     layers->add(blurredScene());
     layers->add(Assets::guimg("menubg2", 0, 0, true))->setSize(std::ceil(screen.width), std::ceil(screen.height));
 
