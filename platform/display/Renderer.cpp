@@ -5,9 +5,11 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <span>
 
 namespace nl {
@@ -152,9 +154,58 @@ private:
         return upload.texture.get();
     }
 
+    /// A sheet that no sprite has shown yet, being decoded on another thread so that its first showing costs nothing.
+    struct Ahead {
+        std::weak_ptr<const Texture> source;
+        std::size_t patch = 0;
+        std::size_t patches = 0;
+        std::future<Bitmap> pixels;
+    };
+
+public:
+    /// Uploads the sheet that was decoded ahead, once it is ready, and starts on the next of a page already made.
+    void prepareAhead() {
+        using namespace std::chrono_literals;
+        if (ahead_) {
+            if (ahead_->pixels.wait_for(0s) != std::future_status::ready) {
+                return;
+            }
+            uploadAhead(*ahead_);
+            ahead_.reset();
+        }
+        for (auto& [key, upload] : uploads_) {
+            const auto source = upload.source.lock();
+            if (source && upload.texture && !upload.waiting.empty()) {
+                const std::size_t patch = upload.waiting.front();
+                ahead_ = Ahead{upload.source, patch, upload.patches,
+                               std::async(std::launch::async,
+                                          [patch = source->patches[patch]] { return premultipliedPixelsOf(patch); })};
+                return;
+            }
+        }
+    }
+
+private:
+    void uploadAhead(Ahead& ahead) {
+        Bitmap pixels = ahead.pixels.get();
+        const auto source = ahead.source.lock();
+        const auto found = source ? uploads_.find(source.get()) : uploads_.end();
+        // The page may have been made anew, or lost with the device, meanwhile.
+        if (found == uploads_.end() || found->second.patches != ahead.patches || !found->second.texture ||
+            found->second.source.owner_before(ahead.source) || ahead.source.owner_before(found->second.source)) {
+            return;
+        }
+        std::vector<std::size_t>& waiting = found->second.waiting;
+        if (const auto at = std::ranges::find(waiting, ahead.patch); at != waiting.end()) {
+            uploadPatch(found->second.texture.get(), source->patches[ahead.patch], pixels);
+            waiting.erase(at);
+        }
+    }
+
     SdlHandle<SDL_Renderer> sdl_;
     std::map<const Texture*, Upload> uploads_;
     std::vector<int> indices_;
+    std::optional<Ahead> ahead_;
 };
 
 Renderer::Renderer(SDL_Window* window, bool vsync) : device_(std::make_unique<Device>(window, vsync)) {}
@@ -170,6 +221,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
     }
     device_->draw(list, Pixel::opaque(0));
     SDL_RenderPresent(device_->sdl());
+    device_->prepareAhead();
 }
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel background) {

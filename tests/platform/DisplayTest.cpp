@@ -6,6 +6,10 @@
 #include "platform/display/TexturePages.h"
 #include "tests/platform/StageTest.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace nl {
 namespace {
 
@@ -131,6 +135,29 @@ TEST_F(Display, ASheetWhoseFileHasGoneOrChangedSinceItWasPlacedShowsNothing) {
     EXPECT_EQ(shownAt(12, 4), 0U);
     EXPECT_EQ(shownAt(20, 4), 0U);
     EXPECT_EQ(shownAt(28, 4), 0U);
+}
+
+TEST_F(Display, TheSheetsOfAPageInUseAreDecodedAheadOfTheirFirstShowing) {
+    using namespace std::chrono_literals;
+    TexturePages pages;
+    std::atomic<int> reads = 0;
+    const std::string green = plain(0x00FF00).toPng();
+    const auto image = root().make<Image>(pages.add(plain(0xFF0000).toPng()));
+    const Picture later = pages.add(
+        [&] {
+            ++reads;
+            return green;
+        },
+        {8, 8});
+    // Another thread decodes it; a later frame uploads it.
+    for (int frame = 0; frame < 200; ++frame) {
+        stage.present();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(reads, 1);
+    image->picture = later;
+    EXPECT_EQ(shownAt(1, 1), 0x00FF00U);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(Display, ASpriteSlipsUnderASmallBatchThatItDoesNotTouchButNeverUnderOneItCovers) {
