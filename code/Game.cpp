@@ -42,6 +42,10 @@ void Game::update() {
         Tip::tip->update();
     } else {
         panel->update();
+        // Once the title is left, the puppets' bones are read aside, so that no first battle or menu waits for them.
+        if (!std::dynamic_pointer_cast<TitleScreen>(panel)) {
+            assets->prepareSkeletons();
+        }
     }
 
     Glow::pulse();

@@ -7,6 +7,7 @@
 #include "platform/runtime/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 namespace nl {
 
@@ -44,6 +45,10 @@ Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFac
                                        .home = options.home,
                                        .serverUrl = options.server}),
       stage_(window, /*multitouch=*/!makeEditor) {
+    // Sheets, captures and sounds are decoded into large buffers that live briefly. With the threshold fixed, each goes
+    // back to the system when freed; glibc would otherwise raise it after the first and keep the later ones resident.
+    constexpr int LARGE = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE);
     LOCAL_VERSION = makeEditor != nullptr;
     measure(window.width(), window.height());
     window.keepAwake();

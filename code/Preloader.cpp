@@ -2,6 +2,7 @@
 
 #include "code/BuiltInFiles.h"
 #include "code/gui/widgets/Director.h"
+#include "code/utils/Assets.h"
 #include "code/utils/Screen.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/runtime/Numbers.h"
@@ -16,6 +17,7 @@ constexpr int MILLISECONDS_A_STEP = 16;
 
 Preloader::Preloader(AssetManager& assets) : assets_(assets) {
     assets_.addAtlas(std::string(Director::PRELOADER_ATLAS), BuiltInFiles::PRELOADER_XML, BuiltInFiles::PRELOADER_PNG);
+    assets_.shareFontPages({std::string(Assets::GUI_ATLAS)});
     for (const char* folder : {"media/sound/music", "media/sound/sfx", "media/include", "episodes/xml"}) {
         assets_.enqueue(folder);
     }

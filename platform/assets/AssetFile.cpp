@@ -9,11 +9,7 @@ namespace {
 
 SheetFile readSheet(const fs::path& descriptionFile, const XmlElement& description) {
     const fs::path image = descriptionFile.parent_path() / fs::path(description.attribute("imagePath")).filename();
-    return blaming(image, [&] {
-        SheetFile sheet{.png = readFile(image)};
-        sheet.size = checkPng(sheet.png);
-        return sheet;
-    });
+    return blaming(image, [&] { return SheetFile{.file = image, .size = checkPng(readFile(image))}; });
 }
 
 AssetFile readXml(const fs::path& file) {
@@ -42,9 +38,8 @@ AssetFile readAssetFile(const fs::path& file) {
             return FontFile{std::move(description), std::move(sheet)};
         }
         if (kind == ".json") {
-            std::string json = readFile(file);
-            SkeletonData::checkSyntax(json);
-            return PuppetFile{std::move(json)};
+            SkeletonData::checkSyntax(readFile(file));
+            return PuppetFile{};
         }
         return std::monostate();
     });

@@ -10,9 +10,9 @@
 
 namespace nl {
 
-/// A picture sheet that an atlas or a font names: the PNG file, checked, and its size.
+/// A picture sheet that an atlas or a font names: the PNG file, checked and put aside, and its size.
 struct SheetFile {
-    std::string png;
+    std::filesystem::path file;
     PngSize size;
 };
 
@@ -31,10 +31,8 @@ struct DocumentFile {
     std::string text;
 };
 
-/// A puppet's description, whose syntax alone is checked.
-struct PuppetFile {
-    std::string json;
-};
+/// A puppet's description, whose syntax alone is checked. It is read again when its bones are.
+struct PuppetFile {};
 
 /// What one data file holds, read and checked, but not yet put in its place; none for a file of no known kind.
 using AssetFile = std::variant<std::monostate, Sound, AtlasFile, FontFile, DocumentFile, PuppetFile>;

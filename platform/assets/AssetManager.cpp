@@ -1,6 +1,7 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -12,6 +13,14 @@
 namespace nl {
 namespace fs = std::filesystem;
 namespace {
+
+/// The set of texture pages that fonts share.
+constexpr std::string_view FONT_PAGES = "fonts";
+
+/// The file is read again when the sheet is first drawn, so that its bytes do not stay in memory meanwhile.
+TexturePages::Reader readerOf(const SheetFile& sheet) {
+    return [file = sheet.file] { return readFile(file); };
+}
 
 Picture chequeredPlaceholder() {
     constexpr int SIZE = 16;
@@ -32,6 +41,8 @@ AssetManager::AssetManager(fs::path root) : root_(std::move(root)), placeholder_
 AssetManager::~AssetManager() = default;
 
 void AssetManager::enqueue(const fs::path& folder) {
+    // What it loads may replace what the reader of bones is reading.
+    stopPreparing();
     std::vector<fs::path> files;
     try {
         for (const auto& entry :
@@ -66,26 +77,32 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
                    [&](Sound& sound) { sounds_[name] = std::move(sound); },
                    [&](AtlasFile& atlas) {
                        files_[name] = file;
+                       const std::string_view set = withFonts_.contains(name) ? FONT_PAGES : "";
                        atlases_[name] =
-                           Atlas(atlas.description, pages_.add(std::move(atlas.sheet.png), atlas.sheet.size));
+                           Atlas(atlas.description, pages_.add(readerOf(atlas.sheet), atlas.sheet.size, set));
                    },
                    [&](FontFile& font) {
                        fonts_[font.description.attribute("name")] =
-                           BitmapFont(font.description, pages_.add(std::move(font.sheet.png), font.sheet.size));
+                           BitmapFont(font.description, pages_.add(readerOf(font.sheet), font.sheet.size, FONT_PAGES));
                    },
                    [&](DocumentFile& document) {
                        files_[name] = file;
                        documents_[name] = std::move(document.text);
                    },
-                   [&](PuppetFile& puppet) {
-                       puppets_[name] = {file, std::move(puppet.json)};
-                   },
+                   [&](PuppetFile& /*puppet*/) { puppets_[name] = {file}; },
                },
                contents);
 }
 
 void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {
-    atlases_[name] = Atlas(parseXml(description), Picture::of(Bitmap::fromPng(png)));
+    // What is built in stays in the program, so the pixels need not: they are decoded again whenever uploaded.
+    const auto [width, height] = checkPng(png);
+    const auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    texture->patches.push_back({whole, [png] { return Bitmap::fromPng(png); }});
+    atlases_[name] = Atlas(parseXml(description), Picture{texture, whole});
 }
 
 std::optional<XmlElement> AssetManager::xml(std::string_view name) {
@@ -136,19 +153,67 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
     if (puppet == nullptr) {
         return placeholderSkeleton();
     }
-    if (!puppet->data) {
-        try {
-            const auto atlas = atlases_.find(name);
-            puppet->data = std::make_shared<SkeletonData>(
-                SkeletonData::fromJson(puppet->json, atlas != atlases_.end() ? atlas->second : Atlas()));
-        } catch (const std::exception& error) {
-            Log::warn("{}: {}", puppet->file.string(), error.what());
-            missing_.insert(fmt::format("puppet \"{}\"", name));
-            puppet->data = placeholderSkeleton();
-        }
-        puppet->json = std::string();
+    std::unique_lock lock(bones_);
+    if (!puppet->taken) {
+        puppet->taken = true;
+        lock.unlock();
+        readBones(name, *puppet);
+        lock.lock();
+    }
+    boneRead_.wait(lock, [&] { return puppet->read; });
+    if (!puppet->fault.empty()) {
+        Log::warn("{}: {}", puppet->file.string(), puppet->fault);
+        missing_.insert(fmt::format("puppet \"{}\"", name));
+        puppet->fault.clear();
+        puppet->data = placeholderSkeleton();
     }
     return puppet->data;
+}
+
+void AssetManager::readBones(std::string_view name, Puppet& puppet) {
+    std::shared_ptr<const SkeletonData> data;
+    std::string fault;
+    try {
+        const auto atlas = atlases_.find(name);
+        data = std::make_shared<SkeletonData>(
+            SkeletonData::fromJson(readFile(puppet.file), atlas != atlases_.end() ? atlas->second : Atlas()));
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    const std::scoped_lock lock(bones_);
+    puppet.data = std::move(data);
+    puppet.fault = std::move(fault);
+    puppet.read = true;
+    boneRead_.notify_all();
+}
+
+void AssetManager::prepareSkeletons() {
+    if (boneReader_.joinable() || loading()) {
+        return;
+    }
+    boneReader_ = std::jthread([this](const std::stop_token& stop) {
+        for (auto& [name, puppet] : puppets_) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            {
+                const std::scoped_lock lock(bones_);
+                if (puppet.taken) {
+                    continue;
+                }
+                puppet.taken = true;
+            }
+            readBones(name, puppet);
+        }
+    });
+}
+
+void AssetManager::stopPreparing() {
+    if (boneReader_.joinable()) {
+        boneReader_.request_stop();
+        boneReader_.join();
+    }
+    boneReader_ = std::jthread();
 }
 
 std::shared_ptr<const SkeletonData> AssetManager::placeholderSkeleton() const {

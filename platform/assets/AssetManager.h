@@ -8,7 +8,10 @@
 #include "platform/display/TexturePages.h"
 #include "platform/xml/Xml.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace nl {
 
@@ -32,9 +35,13 @@ public:
     double loadFor(int milliseconds);
     bool loading() const { return !queue_.empty(); }
 
-    /// An atlas from memory, for what is built into the program. It has a texture of its own, so that it can be
-    /// drawn while the shared pages are still filling.
+    /// An atlas from memory, for what is built into the program, whose bytes must last as long as this. It has a
+    /// texture of its own, so that it can be drawn while the shared pages are still filling.
     void addAtlas(const std::string& name, std::string_view description, std::string_view png);
+
+    /// Puts these atlases on the fonts' pages, apart from the rest: what every screen shows, so that a screen that
+    /// shows nothing else makes only those textures. It holds for the atlases loaded from then on.
+    void shareFontPages(std::set<std::string, std::less<>> atlases) { withFonts_ = std::move(atlases); }
 
     /// Parsed anew each time, so that whole episodes do not lie about in memory.
     std::optional<XmlElement> xml(std::string_view name);
@@ -49,6 +56,9 @@ public:
 
     const BitmapFont& font(std::string_view name);
     std::shared_ptr<const SkeletonData> skeleton(std::string_view name);
+    /// Reads the bones of every puppet not yet asked for on another thread, so that no first showing waits for them.
+    /// It does nothing while loading; loading more stops it. No atlas may be added meanwhile.
+    void prepareSkeletons();
     const Sound* sound(std::string_view name);
 
     const std::set<std::string>& missing() const { return missing_; }
@@ -59,11 +69,20 @@ private:
 
     /// Reading every puppet's bones would take a good part of the start, so each is only checked as it loads, and read
     /// when it is first asked for.
+    /// Its description is read again from the file when its bones are, rather than kept meanwhile.
     struct Puppet {
         std::filesystem::path file;
-        std::string json;
         std::shared_ptr<const SkeletonData> data;
+        /// Why its bones could not be read, told to whoever asks first.
+        std::string fault;
+        /// Under `bones_`: whether a thread has begun reading it, and whether `data` or `fault` is set.
+        bool taken = false;
+        bool read = false;
     };
+
+    /// Reads a puppet's bones from its file. Any thread may call it.
+    void readBones(std::string_view name, Puppet& puppet);
+    void stopPreparing();
 
     /// Puts what a file holds in its table.
     void install(const std::filesystem::path& file, AssetFile contents);
@@ -78,6 +97,7 @@ private:
     std::size_t queued_ = 0;
 
     TexturePages pages_;
+    std::set<std::string, std::less<>> withFonts_;
     Picture placeholder_;
     Table<std::filesystem::path> files_;
     Table<std::string> documents_;
@@ -87,6 +107,11 @@ private:
     Table<Puppet> puppets_;
     Table<Sound> sounds_;
     std::set<std::string> missing_;
+
+    std::mutex bones_;
+    std::condition_variable boneRead_;
+    /// Last, so that it stops before anything that it reads goes.
+    std::jthread boneReader_;
 };
 
 } // namespace nl

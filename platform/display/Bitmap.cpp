@@ -4,8 +4,10 @@
 #include "platform/runtime/Sdl.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace nl {
@@ -38,14 +40,17 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::fromPng(std::string_view bytes) {
     const auto [width, height] = checkPng(bytes);
-    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const auto decoded = sdlChecked(IMG_LoadPNG_RW(stream.get()));
+    // Decoded straight into the bitmap's pixels, so that a sheet is never in memory twice over.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        throw std::runtime_error(image.message);
+    }
+    image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(width, height);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    const auto into = sdlChecked(SDL_CreateRGBSurfaceWithFormatFrom(
-        bitmap.data(), width, height, 32, width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
-    if (SDL_BlitSurface(decoded.get(), nullptr, into.get(), nullptr) != 0) {
-        throw std::runtime_error(SDL_GetError());
+    if (png_image_finish_read(&image, nullptr, bitmap.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(image.message);
     }
     return bitmap;
 }

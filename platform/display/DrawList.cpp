@@ -3,6 +3,7 @@
 #include "platform/display/Texture.h"
 
 #include <array>
+#include <cmath>
 
 namespace nl {
 namespace {
@@ -28,6 +29,8 @@ Rect textureCoordinates(const Sprite& sprite, const Texture* texture) {
     return {(area.x + inset) * perColumn, (area.y + inset) * perRow, (area.width - 2 * inset) * perColumn,
             (area.height - 2 * inset) * perRow};
 }
+
+constexpr std::array<Point, 4> CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 /// An upright sprite starts on a whole device pixel, so that all its texels come out the same size.
 Transform snapped(Transform place) {
@@ -55,29 +58,81 @@ void DrawList::add(const Sprite& sprite, const std::optional<Rect>& clip) {
     if (!(sprite.alpha > 0) || extent.intersected(clip.value_or(viewport_)).empty()) {
         return;
     }
-    Batch& batch = batchFor(sprite, clip);
+    const std::size_t count = batches_.size();
+    const bool slips = count >= 2 && !joins(batches_.back(), sprite, clip) &&
+                       joins(batches_[count - 2], sprite, clip) && isClearOf(batches_.back(), cornersOf(sprite));
+    Batch& batch = slips ? batches_[count - 2] : batchFor(sprite, clip);
+    const std::array<Vertex, 4> corners = verticesOf(sprite, batch.texture);
     ++batch.sprites;
-
-    const Transform place = snapped(sprite.place);
-    const Rect uv = textureCoordinates(sprite, batch.texture);
-    const Pixel colour = premultiplied(sprite.tint, std::min(sprite.alpha, 1.0));
-    static constexpr std::array<Point, 4> CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    for (const Point corner : CORNERS) {
-        const Point at = place.apply(corner);
-        vertices_.push_back({static_cast<float>(at.x), static_cast<float>(at.y),
-                             static_cast<float>(uv.x + corner.x * uv.width),
-                             static_cast<float>(uv.y + corner.y * uv.height), colour});
+    if (slips) {
+        // Drawn before the last batch, which it does not touch, so the picture is the same with a draw call fewer.
+        Batch& last = batches_.back();
+        vertices_.insert(vertices_.begin() + static_cast<std::ptrdiff_t>(last.firstVertex), corners.begin(),
+                         corners.end());
+        last.firstVertex += corners.size();
+    } else {
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     }
 }
 
-DrawList::Batch& DrawList::batchFor(const Sprite& sprite, const std::optional<Rect>& clip) {
-    if (!batches_.empty()) {
-        Batch& last = batches_.back();
-        const bool samePixels = last.texture == sprite.texture && last.smooth == sprite.smooth;
-        const bool lendsWhite = sprite.texture == nullptr && last.texture != nullptr && last.texture->whiteSpot;
-        if ((samePixels || lendsWhite) && last.blend == sprite.blend && last.clip == clip) {
-            return last;
+std::array<DrawList::Vertex, 4> DrawList::verticesOf(const Sprite& sprite, const Texture* texture) {
+    const Transform place = snapped(sprite.place);
+    const Rect uv = textureCoordinates(sprite, texture);
+    const Pixel colour = premultiplied(sprite.tint, std::min(sprite.alpha, 1.0));
+    std::array<Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < CORNERS.size(); ++i) {
+        const Point at = place.apply(CORNERS[i]);
+        vertices[i] = {static_cast<float>(at.x), static_cast<float>(at.y),
+                       static_cast<float>(uv.x + CORNERS[i].x * uv.width),
+                       static_cast<float>(uv.y + CORNERS[i].y * uv.height), colour};
+    }
+    return vertices;
+}
+
+Rect DrawList::cornersOf(const Sprite& sprite) {
+    const Transform place = snapped(sprite.place);
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (const Point corner : CORNERS) {
+        const Point at = place.apply(corner);
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x);
+        bottom = std::max(bottom, at.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+bool DrawList::isClearOf(const Batch& batch, const Rect& area) const {
+    // Looking further back would cost more than the draw calls it could save.
+    constexpr std::size_t MOST_PASSED = 8;
+    if (batch.sprites > MOST_PASSED) {
+        return false;
+    }
+    for (std::size_t first = batch.firstVertex; first < batch.firstVertex + batch.sprites * CORNERS.size();
+         first += CORNERS.size()) {
+        const auto [left, right] =
+            std::minmax({vertices_[first].x, vertices_[first + 1].x, vertices_[first + 2].x, vertices_[first + 3].x});
+        const auto [top, bottom] =
+            std::minmax({vertices_[first].y, vertices_[first + 1].y, vertices_[first + 2].y, vertices_[first + 3].y});
+        if (left < area.right() && area.x < right && top < area.bottom() && area.y < bottom) {
+            return false;
         }
+    }
+    return true;
+}
+
+bool DrawList::joins(const Batch& batch, const Sprite& sprite, const std::optional<Rect>& clip) {
+    const bool samePixels = batch.texture == sprite.texture && batch.smooth == sprite.smooth;
+    const bool lendsWhite = sprite.texture == nullptr && batch.texture != nullptr && batch.texture->whiteSpot;
+    return (samePixels || lendsWhite) && batch.blend == sprite.blend && batch.clip == clip;
+}
+
+DrawList::Batch& DrawList::batchFor(const Sprite& sprite, const std::optional<Rect>& clip) {
+    if (!batches_.empty() && joins(batches_.back(), sprite, clip)) {
+        return batches_.back();
     }
     return batches_.emplace_back(Batch{sprite.texture, sprite.blend, sprite.smooth, clip, vertices_.size(), 0});
 }

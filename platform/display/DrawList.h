@@ -3,11 +3,13 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Canvas.h"
 
+#include <array>
 #include <vector>
 
 namespace nl {
 
-/// One frame's sprites as vertices, in as few batches as their order allows. Each batch is one draw call.
+/// One frame's sprites as vertices, in as few batches as their order allows. Each batch is one draw call. A sprite may
+/// be drawn before a small batch that it does not overlap, to join the batch before that.
 class DrawList : public Canvas {
 public:
     struct Vertex {
@@ -36,6 +38,11 @@ public:
     std::size_t sprites() const { return vertices_.size() / 4; }
 
 private:
+    static bool joins(const Batch& batch, const Sprite& sprite, const std::optional<Rect>& clip);
+    static std::array<Vertex, 4> verticesOf(const Sprite& sprite, const Texture* texture);
+    static Rect cornersOf(const Sprite& sprite);
+    /// Whether no sprite of a small batch overlaps `area`, so that a sprite there may be drawn before them.
+    bool isClearOf(const Batch& batch, const Rect& area) const;
     Batch& batchFor(const Sprite& sprite, const std::optional<Rect>& clip);
 
     Rect viewport_;

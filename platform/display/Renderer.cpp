@@ -5,9 +5,11 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <span>
 
 namespace nl {
@@ -130,22 +132,18 @@ private:
             upload = {source.weak_from_this(), nullptr, source.patches.size(), std::move(all)};
         }
         const std::vector<std::size_t> shown = takeShown(upload.waiting, source, vertices);
-        // A page takes about as long to make as its first sheets take to decode, so the two are done side by side. One
-        // thread decodes them all, since the image library counts its users without a lock.
-        auto decoded = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred, [&] {
-            std::vector<Bitmap> pixels;
-            for (const std::size_t patch : shown) {
-                pixels.push_back(premultipliedPixelsOf(source.patches[patch]));
-            }
-            return pixels;
+        // A page takes about as long to make as its first sheet takes to decode, so the two are done side by side. The
+        // others are decoded after it, one at a time, so that no more than one sheet's pixels are in main memory.
+        auto first = std::async(isNew && !shown.empty() ? std::launch::async : std::launch::deferred, [&] {
+            return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]);
         });
         if (isNew) {
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                           source.width, source.height));
         }
-        const std::vector<Bitmap> pixels = decoded.get();
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            uploadPatch(upload.texture.get(), source.patches[shown[i]], pixels[i]);
+            const Texture::Patch& patch = source.patches[shown[i]];
+            uploadPatch(upload.texture.get(), patch, i == 0 ? first.get() : premultipliedPixelsOf(patch));
         }
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
@@ -156,9 +154,58 @@ private:
         return upload.texture.get();
     }
 
+    /// A sheet that no sprite has shown yet, being decoded on another thread so that its first showing costs nothing.
+    struct Ahead {
+        std::weak_ptr<const Texture> source;
+        std::size_t patch = 0;
+        std::size_t patches = 0;
+        std::future<Bitmap> pixels;
+    };
+
+public:
+    /// Uploads the sheet that was decoded ahead, once it is ready, and starts on the next of a page already made.
+    void prepareAhead() {
+        using namespace std::chrono_literals;
+        if (ahead_) {
+            if (ahead_->pixels.wait_for(0s) != std::future_status::ready) {
+                return;
+            }
+            uploadAhead(*ahead_);
+            ahead_.reset();
+        }
+        for (auto& [key, upload] : uploads_) {
+            const auto source = upload.source.lock();
+            if (source && upload.texture && !upload.waiting.empty()) {
+                const std::size_t patch = upload.waiting.front();
+                ahead_ = Ahead{upload.source, patch, upload.patches,
+                               std::async(std::launch::async,
+                                          [patch = source->patches[patch]] { return premultipliedPixelsOf(patch); })};
+                return;
+            }
+        }
+    }
+
+private:
+    void uploadAhead(Ahead& ahead) {
+        Bitmap pixels = ahead.pixels.get();
+        const auto source = ahead.source.lock();
+        const auto found = source ? uploads_.find(source.get()) : uploads_.end();
+        // The page may have been made anew, or lost with the device, meanwhile.
+        if (found == uploads_.end() || found->second.patches != ahead.patches || !found->second.texture ||
+            found->second.source.owner_before(ahead.source) || ahead.source.owner_before(found->second.source)) {
+            return;
+        }
+        std::vector<std::size_t>& waiting = found->second.waiting;
+        if (const auto at = std::ranges::find(waiting, ahead.patch); at != waiting.end()) {
+            uploadPatch(found->second.texture.get(), source->patches[ahead.patch], pixels);
+            waiting.erase(at);
+        }
+    }
+
     SdlHandle<SDL_Renderer> sdl_;
     std::map<const Texture*, Upload> uploads_;
     std::vector<int> indices_;
+    std::optional<Ahead> ahead_;
 };
 
 Renderer::Renderer(SDL_Window* window, bool vsync) : device_(std::make_unique<Device>(window, vsync)) {}
@@ -174,6 +221,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
     }
     device_->draw(list, Pixel::opaque(0));
     SDL_RenderPresent(device_->sdl());
+    device_->prepareAhead();
 }
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel background) {

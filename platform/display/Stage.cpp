@@ -85,10 +85,10 @@ Bitmap Stage::captureScreen() {
     return window_.renderer().capture(batch(), window_.width(), window_.height(), Pixel::opaque(0));
 }
 
-Bitmap Stage::capture(const Node& node, const Rect& area, Pixel background) {
-    const auto side = [](double length) { return std::clamp(toInt(std::ceil(length)), 1, Bitmap::MAX_SIZE); };
-    drawList_.reset({0, 0, area.width, area.height});
-    node.paint(drawList_, {.transform = Transform::of({-area.x, -area.y})});
+Bitmap Stage::capture(const Node& node, const Rect& area, Pixel background, double scale) {
+    const auto side = [&](double length) { return std::clamp(toInt(std::ceil(length * scale)), 1, Bitmap::MAX_SIZE); };
+    drawList_.reset({0, 0, area.width * scale, area.height * scale});
+    node.paint(drawList_, {.transform = Transform::of({-area.x * scale, -area.y * scale}, scale, scale)});
     return window_.renderer().capture(drawList_, side(area.width), side(area.height), background);
 }
 

@@ -61,8 +61,8 @@ public:
 
     /// What `present` would show.
     Bitmap captureScreen();
-    /// An area of a node's own space, a pixel a unit, over `background`.
-    Bitmap capture(const Node& node, const Rect& area, Pixel background = {});
+    /// An area of a node's own space, `scale` pixels a unit, over `background`.
+    Bitmap capture(const Node& node, const Rect& area, Pixel background = {}, double scale = 1);
 
 private:
     void advanceAnimations();

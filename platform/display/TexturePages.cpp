@@ -11,45 +11,53 @@ namespace nl {
 namespace {
 
 constexpr int PAGE_SIZE = Bitmap::MAX_SIZE;
-constexpr int STRIP_WIDTH = 16;
+constexpr int STRIP_WIDTH = 8;
 constexpr int WHITE_SPOT_SIZE = 4;
 
-/// Keeps only the file, which is far smaller than its pixels, and decodes it when it is uploaded.
-std::function<Bitmap()> pixelsOf(std::string png) {
-    return [png = std::move(png)] {
+/// Decodes the file when the sheet is uploaded, so that neither it nor its pixels stay in main memory.
+std::function<Bitmap()> pixelsOf(TexturePages::Reader png, PngSize size) {
+    return [png = std::move(png), size] {
         try {
-            return Bitmap::fromPng(png);
+            Bitmap pixels = Bitmap::fromPng(png());
+            if (pixels.width() == size.width && pixels.height() == size.height) {
+                return pixels;
+            }
+            Log::warn("A sheet has changed size since it was placed");
         } catch (const std::runtime_error& error) {
             Log::warn("A sheet cannot be decoded: {}", error.what());
-            return Bitmap();
         }
+        return Bitmap();
     };
 }
 
 } // namespace
 
-Picture TexturePages::add(std::string png) {
+Picture TexturePages::add(std::string png, std::string_view set) {
     const PngSize size = checkPng(png);
-    return add(std::move(png), size);
+    return add([png = std::move(png)] { return png; }, size, set);
 }
 
-Picture TexturePages::add(std::string png, PngSize size) {
+Picture TexturePages::add(Reader png, PngSize size, std::string_view set) {
     const auto [width, height] = size;
+    auto found = sets_.find(set);
+    if (found == sets_.end()) {
+        found = sets_.emplace(std::string(set), std::vector<Page>()).first;
+    }
+    std::vector<Page>& pages = found->second;
     for (std::size_t i = 0;; ++i) {
-        if (i == pages_.size()) {
-            pages_.push_back(newPage(height <= PAGE_SIZE - WHITE_SPOT_SIZE));
+        if (i == pages.size()) {
+            pages.push_back(newPage(height <= PAGE_SIZE - WHITE_SPOT_SIZE));
         }
-        const Rect place = reserve(pages_[i], width, height);
+        const Rect place = reserve(pages[i], width, height);
         if (!place.empty()) {
-            pages_[i].texture->patches.push_back({place, pixelsOf(std::move(png))});
-            return {pages_[i].texture, place};
+            pages[i].texture->patches.push_back({place, pixelsOf(std::move(png), size)});
+            return {pages[i].texture, place};
         }
     }
 }
 
 TexturePages::Page TexturePages::newPage(bool withWhiteSpot) {
     Page page{std::make_shared<Texture>(), std::vector<int>(PAGE_SIZE / STRIP_WIDTH)};
-    page.texture->width = PAGE_SIZE;
     if (withWhiteSpot) {
         page.texture->whiteSpot = reserve(page, WHITE_SPOT_SIZE, WHITE_SPOT_SIZE);
         page.texture->patches.push_back(
@@ -74,8 +82,11 @@ Rect TexturePages::reserve(Page& page, int width, int height) {
         return {};
     }
     std::ranges::fill(skyline.subspan(bestStrip, strips), bestTop + height);
+    // The texture is as large as the sheets need, not as the page could be.
+    const int left = static_cast<int>(bestStrip) * STRIP_WIDTH;
+    page.texture->width = std::max(page.texture->width, left + width);
     page.texture->height = std::ranges::max(skyline);
-    return {static_cast<double>(bestStrip * STRIP_WIDTH), static_cast<double>(bestTop), static_cast<double>(width),
+    return {static_cast<double>(left), static_cast<double>(bestTop), static_cast<double>(width),
             static_cast<double>(height)};
 }
 

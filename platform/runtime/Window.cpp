@@ -48,6 +48,8 @@ Window::Native& Window::native() {
         width_ = desktop.w;
         height_ = desktop.h;
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | (mode_ == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     made->window = sdlChecked(
         SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags));

@@ -40,11 +40,15 @@ TEST_F(Widgets, BoxesHaveCutCorners) {
 TEST_F(Widgets, AScreenshotHoldsTheDisplayAtLogicalSize) {
     screen->make<Quad>(0, 0, 100, 100, WHITE);
     for (const bool blurred : {false, true}) {
-        const Screenshot shot(blurred);
-        const Bitmap pixels = game().stage().capture(shot, shot.contentBounds());
-        EXPECT_EQ(pixels.width(), 480);
+        // A blurred one holds fewer pixels, and is scaled up to cover the same.
+        const auto shot = std::make_shared<Screenshot>(blurred);
+        const auto shown = std::make_shared<Container>();
+        shown->add(shot);
+        EXPECT_EQ(shot->contentBounds().width * shot->scaleX, 480);
+        const Bitmap pixels = game().stage().capture(*shown, {0, 0, 480, 100});
         EXPECT_EQ(pixels.at(50, 50).rgb(), WHITE);
         EXPECT_EQ(pixels.at(102, 50).r > 0, blurred);
+        EXPECT_EQ(pixels.at(110, 50).r, 0);
     }
 }
 

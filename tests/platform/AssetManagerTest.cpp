@@ -67,6 +67,26 @@ TEST_F(Assets, APuppetThatIsJsonLoadsAndIsReadOnceWhenFirstAskedFor) {
     EXPECT_THAT(assets.missing(), Contains(HasSubstr("astray")));
 }
 
+TEST_F(Assets, PuppetsReadAsideAnswerAsIfReadWhenAskedAndTellTheirFaultsOnlyThen) {
+    load("puppets", {{"sound.json", ONE_BONE},
+                     {"astray.json", R"({"bones": [{"name": "a", "parent": "b"}]})"},
+                     {"gone.json", ONE_BONE}});
+    std::filesystem::remove(root.path() / "puppets" / "gone.json");
+    assets.prepareSkeletons();
+    EXPECT_EQ(assets.skeleton("sound")->bones.at(0).name, "spine");
+    EXPECT_TRUE(assets.missing().empty());
+    for (const std::string_view faulty : {"astray", "gone"}) {
+        EXPECT_EQ(assets.skeleton(faulty)->bones.at(0).name, "root") << faulty;
+        EXPECT_THAT(assets.missing(), Contains(HasSubstr(faulty)));
+    }
+
+    // Loading more stops the reader first, and what it loads is read as it now is.
+    write("puppets", {{"gone.json", ONE_BONE}});
+    assets.enqueue("puppets");
+    finishLoading();
+    EXPECT_EQ(assets.skeleton("gone")->bones.at(0).name, "spine");
+}
+
 TEST_F(Assets, APuppetThatIsNoJsonStopsTheLoadingWithItsFile) {
     EXPECT_THAT(
         [this] {

@@ -2,8 +2,13 @@
 #include "platform/display/DropShadow.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TexturePages.h"
 #include "tests/platform/StageTest.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace nl {
 namespace {
@@ -95,6 +100,89 @@ TEST_F(Display, ASheetShowsWhetherItCameBeforeItsPageWasFirstDrawnOrAfter) {
     EXPECT_EQ(shownAt(1, 1), 0x0000FFU);
     image->picture = unseen;
     EXPECT_EQ(shownAt(1, 1), 0x00FF00U);
+}
+
+TEST_F(Display, EachSetOfSheetsHasTexturesOfItsOwnNoLargerThanItsSheetsNeed) {
+    TexturePages pages;
+    const Picture red = pages.add(plain(0xFF0000, 20, 10).toPng(), "interface");
+    const Picture green = pages.add(plain(0x00FF00, 30, 5).toPng());
+    const Picture blue = pages.add(plain(0x0000FF, 10, 10).toPng(), "interface");
+    EXPECT_EQ(red.texture, blue.texture);
+    EXPECT_NE(red.texture, green.texture);
+    for (const Picture& picture : {red, green}) {
+        EXPECT_LE(picture.texture->width, 64);
+        EXPECT_LE(picture.texture->height, 16);
+    }
+
+    root().make<Image>(red);
+    root().make<Image>(green, 20, 0);
+    root().make<Image>(blue, 50, 0);
+    EXPECT_EQ(shownAt(19, 9), 0xFF0000U);
+    EXPECT_EQ(shownAt(49, 4), 0x00FF00U);
+    EXPECT_EQ(shownAt(59, 9), 0x0000FFU);
+}
+
+TEST_F(Display, ASheetWhoseFileHasGoneOrChangedSinceItWasPlacedShowsNothing) {
+    TexturePages pages;
+    const std::string square = plain(0xFF0000).toPng();
+    const Picture kept = pages.add([&] { return square; }, {8, 8});
+    const Picture gone = pages.add([]() -> std::string { throw std::runtime_error("gone"); }, {8, 8});
+    const Picture grown = pages.add([] { return plain(0x00FF00, 16, 16).toPng(); }, {8, 8});
+    root().make<Image>(kept);
+    root().make<Image>(gone, 8, 0);
+    root().make<Image>(grown, 16, 0);
+    EXPECT_EQ(shownAt(4, 4), 0xFF0000U);
+    EXPECT_EQ(shownAt(12, 4), 0U);
+    EXPECT_EQ(shownAt(20, 4), 0U);
+    EXPECT_EQ(shownAt(28, 4), 0U);
+}
+
+TEST_F(Display, TheSheetsOfAPageInUseAreDecodedAheadOfTheirFirstShowing) {
+    using namespace std::chrono_literals;
+    TexturePages pages;
+    std::atomic<int> reads = 0;
+    const std::string green = plain(0x00FF00).toPng();
+    const auto image = root().make<Image>(pages.add(plain(0xFF0000).toPng()));
+    const Picture later = pages.add(
+        [&] {
+            ++reads;
+            return green;
+        },
+        {8, 8});
+    // Another thread decodes it; a later frame uploads it.
+    for (int frame = 0; frame < 200; ++frame) {
+        stage.present();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(reads, 1);
+    image->picture = later;
+    EXPECT_EQ(shownAt(1, 1), 0x00FF00U);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(Display, ASpriteSlipsUnderASmallBatchThatItDoesNotTouchButNeverUnderOneItCovers) {
+    TexturePages pages;
+    const Picture red = pages.add(plain(0xFF0000).toPng());
+    const Picture green = pages.add(plain(0x00FF00).toPng(), "other");
+    root().make<Image>(red);
+    root().make<Image>(green, 8, 0);
+    root().make<Image>(red, 16, 0);
+    EXPECT_EQ(stage.batch().batches().size(), 2U);
+
+    // Over the green one: drawn after it, in a batch of its own.
+    root().make<Image>(red, 12, 0);
+    EXPECT_EQ(stage.batch().batches().size(), 3U);
+    EXPECT_EQ(shownAt(9, 4), 0x00FF00U);
+    EXPECT_EQ(shownAt(13, 4), 0xFF0000U);
+    EXPECT_EQ(shownAt(20, 4), 0xFF0000U);
+
+    // A large batch is not looked through.
+    root().make<Image>(green, 12, 4);
+    for (int x = 0; x < 9; ++x) {
+        root().make<Image>(green, x * 8, 8);
+    }
+    root().make<Image>(red, 0, 16);
+    EXPECT_EQ(stage.batch().batches().size(), 5U);
 }
 
 TEST_F(Display, RefusesADamagedSheetLongBeforeItWouldBeDecoded) {

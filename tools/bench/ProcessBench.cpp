@@ -90,7 +90,7 @@ void measurePlaythrough(Report& report) {
     const Run story = run(GAME_CHILD, {std::string(STORY_ROLE), TemporaryFolder().path()});
     Report::heading("The whole playthrough");
     report.add({"time", story.milliseconds / 1000, 30, "s", fmt::format("drawing one frame in {}", FRAMES_A_PICTURE)});
-    report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 64, "MB",
+    report.add({"peak memory, above bare", story.peakMegabytes - bare.peakMegabytes, 52, "MB",
                 fmt::format("{:.0f} MB; a bare window {:.0f} MB, or {:.0f} MB once it has drawn tiles",
                             story.peakMegabytes, bare.peakMegabytes, tiled.peakMegabytes)});
 }

@@ -15,6 +15,11 @@
 namespace nl {
 namespace {
 
+/// One frame at 60 Hz, in milliseconds: no change of screen may take longer.
+constexpr double FRAME = 16;
+/// The menu is opened far more often than any other screen, so it is held to a quarter of that.
+constexpr double MENU = 4;
+
 /// What a change of screen takes, in milliseconds.
 struct Change {
     double usual = 0;
@@ -119,9 +124,10 @@ private:
         return {batched.median(), sent.highest()};
     }
 
-    void reportChange(std::string_view what, const Change& change) {
-        report_.add({what, change.usual, 16, "ms",
-                     fmt::format("median; at worst, with first uploads, {:.1f} ms of CPU time", change.worst)});
+    /// The usual case against its own target, and the worst, a first showing, against a frame.
+    void reportChange(std::string_view what, const Change& change, double usualTarget = FRAME) {
+        report_.add({what, change.usual, usualTarget, "ms", "median, up to the new screen's batches"});
+        report_.add({"  at a first showing", change.worst, FRAME, "ms", "at worst, with first uploads, in CPU time"});
     }
 
     void measureChanges() {
@@ -138,7 +144,7 @@ private:
         scenes_.visit(Scenes::firstHaunted(scenes_.survey()));
         reportChange("starting a battle", timeOfChange(Scenes::startBattle, Scenes::leaveBattle));
         reportChange("opening the menu",
-                     timeOfChange([] { Field::SELF->openMenu(); }, [] { Director::SELF->panel->back(); }));
+                     timeOfChange([] { Field::SELF->openMenu(); }, [] { Director::SELF->panel->back(); }), MENU);
     }
 
     void measureGrowth() {

@@ -27,10 +27,11 @@ std::shared_ptr<Screenshot> blurredScene() {
     return scene;
 }
 
-/// Baked into one picture, since nothing in it ever changes.
-std::shared_ptr<Image> makeBackdrop() {
+/// Left as layers: baking them into one picture took longer than the menu's first frame may, and held a screenful of
+/// pixels twice over.
+std::shared_ptr<Container> makeBackdrop() {
     const Rect screen{0, 0, Screen::W, Screen::H};
-    const auto layers = std::make_shared<Container>();
+    auto layers = std::make_shared<Container>();
     layers->add(blurredScene());
     layers->add(Assets::guimg("menubg2", 0, 0, true))->setSize(std::ceil(screen.width), std::ceil(screen.height));
 
@@ -42,7 +43,7 @@ std::shared_ptr<Image> makeBackdrop() {
     const double barTop = screen.height - MessageBar::HEIGHT;
     layers->make<Quad>(0, 0, screen.width + 1, MenuPage::TOP, MenuPalette::BOX_BORDER, BAND_OPACITY);
     layers->make<Quad>(0, barTop, screen.width + 1, MessageBar::HEIGHT + 1, MenuPalette::BOX_BORDER, BAND_OPACITY);
-    return std::make_shared<Image>(Picture::of(Director::SELF->stage().capture(*layers, screen)));
+    return layers;
 }
 
 void returnToBattle(bool turnSpent) {

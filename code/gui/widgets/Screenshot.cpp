@@ -4,13 +4,23 @@
 #include "code/utils/Screen.h"
 
 namespace nl {
+namespace {
+
+/// A blur leaves no detail that a quarter of the pixels would not hold, and takes a sixteenth of the time there.
+constexpr double BLURRED_SCALE = 0.25;
+/// About five pixels of the screen.
+constexpr int BLUR_RADIUS = 1;
+
+} // namespace
 
 Screenshot::Screenshot(bool blurred) {
-    constexpr int BLUR_RADIUS = 5;
     Director& game = *Director::SELF;
-    Bitmap pixels = game.stage().capture(game, {0, 0, Screen::W, Screen::H}, Pixel::opaque(0x000000));
+    const double scale = blurred ? BLURRED_SCALE : 1;
+    Bitmap pixels = game.stage().capture(game, {0, 0, Screen::W, Screen::H}, Pixel::opaque(0x000000), scale);
     if (blurred) {
         pixels.blur(BLUR_RADIUS);
+        smooth = true;
+        setScale(1 / scale);
     }
     picture = Picture::of(std::move(pixels));
 }
