@@ -262,6 +262,7 @@ void Endpoints::mailLink(const LoginRequest& login) {
                 failedMails_.clear(); // Only those who never ask again fill it.
             }
             failedMails_.emplace(login.device, login.address);
+            Log::info("A log-in mail did not go; its device hears so at its next attempt");
         }
     };
     if (!mails_.post(login.address, loginTexts::MAIL_SUBJECT, loginTexts::mail(url), noteOutcome)) {

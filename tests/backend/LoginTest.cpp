@@ -81,7 +81,8 @@ TEST(LoginMail, AMailThatDidNotGoIsAFailureAtTheNextAttempt) {
     const SaveServer server;
     Device device(server.url());
     ASSERT_EQ(device.attemptLogin(ADDRESS), LoginResult::ConfirmationSent) << "the mail goes after the answer";
-    ASSERT_TRUE(eventually([&] { return server.log().find("A mail could not be sent") != std::string::npos; }));
+    ASSERT_TRUE(
+        eventually([&] { return server.log().find("its device hears so at its next attempt") != std::string::npos; }));
     EXPECT_EQ(device.attemptLogin(ADDRESS), LoginResult::Failed);
     EXPECT_EQ(device.attemptLogin(ADDRESS), LoginResult::ConfirmationSent) << "a new attempt";
 }
