@@ -1,9 +1,6 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/Png.h"
-#include "platform/runtime/Sdl.h"
-
-#include <SDL_image.h>
 #include <png.h>
 
 #include <array>
@@ -12,11 +9,6 @@
 
 namespace nl {
 namespace {
-
-std::size_t appendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
-    return count;
-}
 
 /// The running sum of a window that slides along a row.
 struct PixelSum {
@@ -32,6 +24,25 @@ struct PixelSum {
         return {channel(0), channel(1), channel(2), channel(3)};
     }
 };
+
+void appendToString(png_structp writer, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+}
+
+/// Only the chunks a sheet needs, with libpng's own choice of filters and compression. libpng reports an error by a
+/// jump back into this frame, which therefore holds nothing that needs destroying.
+bool writePng(png_structp writer, png_infop info, int width, int height, png_bytepp rows, std::string* bytes) {
+    if (setjmp(png_jmpbuf(writer)) != 0) {
+        return false;
+    }
+    png_set_write_fn(writer, bytes, appendToString, nullptr);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer, info);
+    png_write_image(writer, rows);
+    png_write_end(writer, nullptr);
+    return true;
+}
 
 } // namespace
 
@@ -56,14 +67,18 @@ Bitmap Bitmap::fromPng(std::string_view bytes) {
 }
 
 std::string Bitmap::toPng() const {
-    const auto surface = sdlChecked(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    std::ranges::copy(pixels_, static_cast<Pixel*>(surface->pixels));
     std::string bytes;
-    SDL_RWops stream{};
-    stream.write = appendToString;
-    stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw std::runtime_error(SDL_GetError());
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        // libpng only reads them.
+        rows[y] = const_cast<png_bytep>(reinterpret_cast<const png_byte*>(&at(0, y)));
+    }
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer == nullptr ? nullptr : png_create_info_struct(writer);
+    const bool written = info != nullptr && writePng(writer, info, width_, height_, rows.data(), &bytes);
+    png_destroy_write_struct(&writer, &info);
+    if (!written) {
+        throw std::runtime_error("cannot write a PNG file");
     }
     return bytes;
 }
