@@ -7,8 +7,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -32,39 +30,56 @@ constexpr std::size_t EFFECT_BYTES = std::size_t{2} << 20;
 /// Where the music goes on into another track, the step between the two is eased over so long.
 constexpr double EASE_SECONDS = 0.002;
 
-struct MixRelease {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-
 int levelOf(double volume) {
-    return std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME);
+    return std::clamp(roundToInt(volume * SDL_MIX_MAXVOLUME), 0, SDL_MIX_MAXVOLUME);
 }
 
-/// Streams the track on the audio thread, where it goes on to what follows it, and keeps the effects played lately
-/// decoded.
+/// Decodes a whole effect in the sound card's format; empty, and logged, when it cannot.
+std::vector<Uint8> decodedEffect(const Sound& effect, const CardFormat& card) {
+    std::vector<Uint8> bytes;
+    const auto stream = TrackStream::open(effect, 0, card);
+    if (!stream) {
+        return bytes;
+    }
+    constexpr int STEP = TrackStream::DECODED_BYTES;
+    for (int got = STEP; got == STEP;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + STEP);
+        got = stream->read(bytes.data() + done, STEP);
+        bytes.resize(done + static_cast<std::size_t>(got));
+    }
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+/// Streams the track on the audio thread, where it goes on to what follows it, mixes the effects over it there, and
+/// keeps the effects played lately decoded. The mixing is the game's own, so that no decoder it never uses is loaded.
 class DeviceMixer : public Mixer {
 public:
     DeviceMixer() {
-        if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
-            throw std::runtime_error(Mix_GetError());
+        const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = 2,
+                                   .samples = BUFFER_SAMPLES,
+                                   .callback = &DeviceMixer::mixAll,
+                                   .userdata = this};
+        SDL_AudioSpec card{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &card, 0);
+        if (device_ == 0) {
+            throw std::runtime_error(SDL_GetError());
         }
-        Mix_QuerySpec(&card_.rate, &card_.format, &card_.channels);
+        card_ = {card.freq, card.format, card.channels};
+        silence_ = card.silence;
         music_.buffer.resize(std::size_t{BUFFER_SAMPLES} * card_.channels * SDL_AUDIO_BITSIZE(card_.format) / 8);
         music_.lastFrame.resize(card_.channels);
         music_.ease.resize(card_.channels);
-        Mix_AllocateChannels(EFFECT_CHANNELS);
-        Mix_HookMusic(&DeviceMixer::mixMusic, this);
+        SDL_PauseAudioDevice(device_, 0);
     }
 
     DeviceMixer(const DeviceMixer&) = delete;
     DeviceMixer& operator=(const DeviceMixer&) = delete;
 
-    ~DeviceMixer() override {
-        Mix_HookMusic(nullptr, nullptr);
-        effects_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
+    ~DeviceMixer() override { SDL_CloseAudioDevice(device_); }
 
     void playMusic(const Sound& track, double fromSeconds, double volume, std::function<void()> finished) override {
         stopMusic();
@@ -98,15 +113,16 @@ public:
         const auto [entry, isNew] = effects_.try_emplace(effect.name);
         Effect& decoded = entry->second;
         if (isNew) {
-            decoded.chunk.reset(Mix_LoadWAV(effect.file.c_str()));
-            if (!decoded.chunk) {
-                Log::warn("Could not play {}: {}", effect.file.string(), Mix_GetError());
-            }
+            decoded.bytes = decodedEffect(effect, card_);
         }
         decoded.lastPlayed = ++plays_;
-        if (const int channel = Mix_GroupAvailable(-1); decoded.chunk && channel >= 0) {
-            Mix_Volume(channel, levelOf(volume));
-            Mix_PlayChannel(channel, decoded.chunk.get(), 0);
+        if (!decoded.bytes.empty()) {
+            SDL_LockAudioDevice(device_);
+            const auto idle = std::ranges::find_if(channels_, [](const Channel& channel) { return !channel.playing; });
+            if (idle != channels_.end()) {
+                *idle = {&decoded.bytes, 0, levelOf(volume)};
+            }
+            SDL_UnlockAudioDevice(device_);
         }
         if (isNew) {
             forgetLeastPlayedEffects();
@@ -138,17 +154,24 @@ public:
 
 private:
     struct Effect {
-        std::unique_ptr<Mix_Chunk, MixRelease> chunk;
+        /// Empty when it could not be decoded.
+        std::vector<Uint8> bytes;
         std::uint64_t lastPlayed = 0;
     };
 
-    static bool isSounding(const Mix_Chunk* chunk) {
-        for (int channel = 0; channel < EFFECT_CHANNELS; ++channel) {
-            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
-                return true;
-            }
-        }
-        return false;
+    /// An effect being played, on the audio thread, under the device's lock.
+    struct Channel {
+        const std::vector<Uint8>* playing = nullptr;
+        std::size_t at = 0;
+        int level = 0;
+    };
+
+    bool isSounding(const std::vector<Uint8>& bytes) {
+        SDL_LockAudioDevice(device_);
+        const bool sounding =
+            std::ranges::any_of(channels_, [&](const Channel& channel) { return channel.playing == &bytes; });
+        SDL_UnlockAudioDevice(device_);
+        return sounding;
     }
 
     /// Those still sounding stay, whatever the budget; one that failed to load weighs nothing and stays, so that it
@@ -156,12 +179,12 @@ private:
     void forgetLeastPlayedEffects() {
         std::size_t bytes = 0;
         for (const auto& [name, effect] : effects_) {
-            bytes += effect.chunk ? effect.chunk->alen : 0;
+            bytes += effect.bytes.size();
         }
         while (bytes > EFFECT_BYTES) {
             auto oldest = effects_.end();
             for (auto effect = effects_.begin(); effect != effects_.end(); ++effect) {
-                const bool forgettable = effect->second.chunk && !isSounding(effect->second.chunk.get());
+                const bool forgettable = !effect->second.bytes.empty() && !isSounding(effect->second.bytes);
                 if (forgettable &&
                     (oldest == effects_.end() || effect->second.lastPlayed < oldest->second.lastPlayed)) {
                     oldest = effect;
@@ -170,7 +193,7 @@ private:
             if (oldest == effects_.end()) {
                 return;
             }
-            bytes -= oldest->second.chunk->alen;
+            bytes -= oldest->second.bytes.size();
             effects_.erase(oldest);
         }
     }
@@ -200,8 +223,26 @@ private:
         int easeLeft = 0;
     };
 
-    static void SDLCALL mixMusic(void* self, Uint8* out, int bytes) {
-        static_cast<DeviceMixer*>(self)->mix(out, bytes);
+    static void SDLCALL mixAll(void* self, Uint8* out, int bytes) {
+        auto& mixer = *static_cast<DeviceMixer*>(self);
+        SDL_memset(out, mixer.silence_, bytes);
+        mixer.mix(out, bytes);
+        mixer.mixEffects(out, bytes);
+    }
+
+    void mixEffects(Uint8* out, int bytes) {
+        for (Channel& channel : channels_) {
+            if (channel.playing == nullptr) {
+                continue;
+            }
+            const std::size_t length = std::min(channel.playing->size() - channel.at, static_cast<std::size_t>(bytes));
+            SDL_MixAudioFormat(out, channel.playing->data() + channel.at, card_.format, static_cast<Uint32>(length),
+                               channel.level);
+            channel.at += length;
+            if (channel.at == channel.playing->size()) {
+                channel = {};
+            }
+        }
     }
 
     void mix(Uint8* out, int bytes) {
@@ -265,12 +306,15 @@ private:
     }
 
     SdlSubsystem audio_{SDL_INIT_AUDIO};
+    SDL_AudioDeviceID device_ = 0;
     CardFormat card_;
+    Uint8 silence_ = 0;
     MusicThread music_;
-    std::atomic<int> musicVolume_ = MIX_MAX_VOLUME;
+    std::atomic<int> musicVolume_ = SDL_MIX_MAXVOLUME;
     std::function<void()> finished_;
     Follower follower_;
     std::map<std::string, Effect> effects_;
+    std::array<Channel, EFFECT_CHANNELS> channels_;
     std::uint64_t plays_ = 0;
 };
 

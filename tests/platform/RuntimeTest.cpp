@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace nl {
@@ -89,6 +90,47 @@ TEST(SoundCard, GoesOnToWhatFollowsATrackWithoutWaitingForTheGame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     mixer->update();
     EXPECT_EQ(ends, 2);
+}
+
+/// The loudest sample that the sound card was given while `play` played.
+int loudestSampleOf(const std::function<void(Mixer&)>& play) {
+    const TemporaryFolder folder;
+    const auto written = folder.path() / "card.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
+    {
+        const auto mixer = Mixer::open();
+        play(*mixer);
+        // The card is fed in real time: an effect lasts a small part of this.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    const std::string bytes = readFile(written);
+    EXPECT_GT(bytes.size(), 4096U);
+    int loudest = 0;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                      static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+        loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    return loudest;
+}
+
+TEST(SoundCard, MixesTheMusicAndEffectsAtTheirVolumes) {
+    const Sound effect = Sound::open(sourceDir() / "media/sound/sfx/tap.ogg");
+    const auto effectAt = [&](double volume) {
+        return loudestSampleOf([&](Mixer& mixer) { mixer.playEffect(effect, volume); });
+    };
+    const int full = effectAt(1);
+    EXPECT_GT(full, 1000);
+    EXPECT_NEAR(effectAt(0.25), full / 4, full / 20);
+    EXPECT_EQ(effectAt(0), 0);
+
+    const Sound track = Sound::open(sourceDir() / "media/sound/music/intro.ogg");
+    const auto trackAt = [&](double volume) {
+        return loudestSampleOf([&](Mixer& mixer) { mixer.playMusic(track, 1, volume, {}); });
+    };
+    EXPECT_GT(trackAt(1), 1000);
+    EXPECT_EQ(trackAt(0), 0);
 }
 
 TEST(SoundCard, WithoutOneTracksStillEndOnTime) {
