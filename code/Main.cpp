@@ -39,16 +39,22 @@ int Main::run(int argc, char** argv, Game::EditorFactory makeEditor, FileDialogs
     return EXIT_SUCCESS;
 }
 
+Main::Allocator::Allocator() {
+    // Sheets, captures and sounds are decoded into large buffers that live briefly. With the threshold fixed, each goes
+    // back to the system when freed; glibc would otherwise raise it after the first and keep the later ones resident.
+    constexpr int LARGE = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE);
+    // The threads that read files, puppets and sheets would each be given a heap of their own, whose free space stays
+    // resident once they are done; they allocate little enough to share one.
+    mallopt(M_ARENA_MAX, 1);
+}
+
 Main::Main(const Options& options, Window& window, Mixer& mixer, Game::EditorFactory makeEditor, FileDialogs* dialogs)
     : assets_(options.data), backend_({.gameId = BuildSettings::GAME_ID,
                                        .gameKey = BuildSettings::GAME_KEY,
                                        .home = options.home,
                                        .serverUrl = options.server}),
       stage_(window, /*multitouch=*/!makeEditor) {
-    // Sheets, captures and sounds are decoded into large buffers that live briefly. With the threshold fixed, each goes
-    // back to the system when freed; glibc would otherwise raise it after the first and keep the later ones resident.
-    constexpr int LARGE = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE);
     LOCAL_VERSION = makeEditor != nullptr;
     measure(window.width(), window.height());
     window.keepAwake();

@@ -20,6 +20,12 @@ public:
     Stage& stage() { return stage_; }
 
 private:
+    /// Sets the allocator up before the first of the loading threads starts.
+    struct Allocator {
+        Allocator();
+    };
+
+    Allocator allocator_;
     AssetManager assets_;
     Backend backend_;
     Stage stage_;
