@@ -1,6 +1,7 @@
 #include "code/Game.h"
 
 #include "code/Preloader.h"
+#include "code/battle/Battle.h"
 #include "code/data/GameData.h"
 #include "code/field/Field.h"
 #include "code/gui/menu/Menu.h"
@@ -73,7 +74,13 @@ void Game::deactivate() {
 }
 
 void Game::exitToTitle(std::string_view reason) {
+    forgetTheGameLeft();
     setPanel(std::make_shared<TitleScreen>(reason));
+}
+
+/// What the story queued for its next battle belongs to the game being left, not to the one begun from the title.
+void Game::forgetTheGameLeft() {
+    Battle::comments.clear();
 }
 
 void Game::nextEpisode() {
@@ -85,6 +92,7 @@ void Game::showEndOfEpisode() {
 }
 
 void Game::showGameOver() {
+    forgetTheGameLeft();
     setPanel(std::make_shared<GameOverScreen>());
 }
 

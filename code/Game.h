@@ -32,6 +32,7 @@ public:
 
 private:
     void finishLoading();
+    static void forgetTheGameLeft();
 
     void fingerDown(const Touch& touch);
     void fingerMoved(const Touch& touch);

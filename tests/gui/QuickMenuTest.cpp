@@ -1,3 +1,4 @@
+#include "code/battle/Battle.h"
 #include "code/field/Field.h"
 #include "tests/gui/ScreensTest.h"
 
@@ -54,6 +55,13 @@ TEST_F(QuickMenuStrip, ChatHandsOverToTheFieldAndQuitSavesNothing) {
     quit();
     EXPECT_TRUE(GameData::party.empty());
     EXPECT_TRUE(stored(0).is_null());
+}
+
+TEST_F(QuickMenuStrip, QuitForgetsWhatTheStoryQueuedForTheNextBattle) {
+    bootInto(2);
+    Battle::comments.emplace_back("t_before_quitting");
+    quit();
+    EXPECT_TRUE(Battle::comments.empty()) << "a new game's first battle would play it";
 }
 
 } // namespace
