@@ -38,6 +38,9 @@ constexpr double PANEL_WIDTH = 240;
 constexpr Point PICTURE{-228, 40};
 constexpr Rect EMITTER_NAME{-205, 42, 60, InputLabel::HEIGHT};
 constexpr Point FIELDS{-195, 73};
+/// Where the fields rise to, just below the emitter's name, when the screen is too short for them at `FIELDS`.
+constexpr double FIELDS_RAISED_Y = 58;
+constexpr double BOTTOM_MARGIN = 2;
 constexpr Point FIRST_PICTURE{-230, 80};
 constexpr Point PICTURE_PITCH{20, 20};
 constexpr int PICTURES_PER_ROW = 8;
@@ -163,7 +166,10 @@ void EffectsForm::addEmitterPanel() {
     if (selectingParticle_) {
         addPictures();
     } else {
-        make<EmitterFields>(*emitter_)->moveTo(fromRight(FIELDS));
+        // On the shortest screens the last rows would leave the screen: they rise and close up instead.
+        const bool fits = FIELDS.y + EmitterFields::usualHeight() + BOTTOM_MARGIN <= Screen::H;
+        const Point at = fromRight({FIELDS.x, fits ? FIELDS.y : FIELDS_RAISED_Y});
+        make<EmitterFields>(*emitter_, Screen::H - at.y - BOTTOM_MARGIN)->moveTo(at);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "code/editor/InputLabel.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace nl {
 namespace {
 
@@ -29,11 +31,16 @@ InputLabel::Store storeIn(double& value) {
 
 } // namespace
 
-EmitterFields::EmitterFields(EmitterSettings& settings) {
+double EmitterFields::usualHeight() {
+    return (PER_COLUMN - 1) * PITCH.y + InputLabel::HEIGHT;
+}
+
+EmitterFields::EmitterFields(EmitterSettings& settings, double room) {
+    const double rowPitch = std::clamp((room - InputLabel::HEIGHT) / (PER_COLUMN - 1), InputLabel::HEIGHT, PITCH.y);
     int placed = 0;
     for (const std::string_view offered : OFFERED) {
         const auto& field = *std::ranges::find(EmitterSettings::fields(), offered, &EmitterSettings::Field::name);
-        const Point at = inColumns(placed++, PER_COLUMN, PITCH);
+        const Point at = inColumns(placed++, PER_COLUMN, Point{PITCH.x, rowPitch});
         if (const auto* pair = std::get_if<EmitterSettings::Pair EmitterSettings::*>(&field.member)) {
             addPair(field.name, settings.**pair, at);
         } else {

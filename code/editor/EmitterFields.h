@@ -8,7 +8,11 @@ namespace nl {
 /// Two columns of entries for an emitter's settings, which must outlive their last commit.
 class EmitterFields : public Container {
 public:
-    explicit EmitterFields(EmitterSettings& settings);
+    /// The rows close up, down to touching, where `room` is less than they need at their usual pitch.
+    EmitterFields(EmitterSettings& settings, double room);
+
+    /// What the rows need at their usual pitch.
+    static double usualHeight();
 
 private:
     void addSingle(EmitterSettings& settings, const EmitterSettings::Field& field, Point at);

@@ -1,4 +1,5 @@
 #include "code/battle/BattleBackground.h"
+#include "code/editor/InputLabel.h"
 #include "code/gui/widgets/Director.h"
 #include "code/pfx/ParticleEffect.h"
 #include "code/utils/Screen.h"
@@ -68,6 +69,24 @@ TEST_F(Effects, TheBackdropIsDrawnAsTheEditorDrawsRoomsWithoutAMargin) {
     });
     const double tile = Screen::TILESIZE;
     EXPECT_EQ(backdrop, (Rect{0, 0, 37 * tile, 23 * tile}));
+}
+
+TEST_F(Effects, EveryFieldOfAnEmitterStaysOnTheShortestScreen) {
+    options.width = 800;
+    options.height = 480;
+    openSparks();
+    click(Point{Screen::W - 30, 33});
+    int fields = 0;
+    double lowest = 0;
+    Director::SELF->forEachVisible([&](Node& node) {
+        if (dynamic_cast<InputLabel*>(&node) != nullptr) {
+            ++fields;
+            const Rect box = node.screenBounds();
+            lowest = std::max(lowest, box.y + box.height);
+        }
+    });
+    EXPECT_GT(fields, 27);
+    EXPECT_LE(lowest, Screen::H) << "the last rows of settings would leave the screen";
 }
 
 TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {
