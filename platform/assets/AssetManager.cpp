@@ -226,7 +226,15 @@ std::shared_ptr<const SkeletonData> AssetManager::placeholderSkeleton() const {
 }
 
 const Sound* AssetManager::sound(std::string_view name) {
-    return lookUp(sounds_, "sound", name);
+    const Sound* found = lookUp(sounds_, "sound", name);
+    if (found == nullptr || found->fault.empty()) {
+        return found;
+    }
+    // Told as a missing one is, once; it is not there to be played.
+    if (const auto [entry, isNew] = missing_.insert(fmt::format("sound \"{}\"", name)); isNew) {
+        Log::warn("The {} is not played: {}: {}", *entry, found->file.string(), found->fault);
+    }
+    return nullptr;
 }
 
 template <class Asset>

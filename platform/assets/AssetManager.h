@@ -59,6 +59,7 @@ public:
     /// Reads the bones of every puppet not yet asked for on another thread, so that no first showing waits for them.
     /// It does nothing while loading; loading more stops it. No atlas may be added meanwhile.
     void prepareSkeletons();
+    /// Null for a sound whose file cannot be played, as for a missing one.
     const Sound* sound(std::string_view name);
 
     const std::set<std::string>& missing() const { return missing_; }

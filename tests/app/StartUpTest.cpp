@@ -36,7 +36,6 @@ TEST_F(StartUp, NamesTheFileThatCannotBeReadAndWhy) {
     const auto folder = options.data / "episodes/xml";
     for (const auto& [file, bytes, complaint] : {
              std::tuple{"WORLD.xml", "<world>\n<areas></world>", "WORLD.xml: line 2"},
-             {"song.ogg", "la la la", "song.ogg: not an Ogg Vorbis sound"},
              {"sheet.xml", R"(<TextureAtlas imagePath="lost.png"/>)", "lost.png: No such file"},
              {"puppet.json", R"({"bones": [)", "puppet.json: "},
          }) {
@@ -44,6 +43,33 @@ TEST_F(StartUp, NamesTheFileThatCannotBeReadAndWhy) {
         EXPECT_THAT(complaintOf("nightloom", {"--data", options.data}), HasSubstr(complaint));
         remove(folder / file);
     }
+}
+
+TEST_F(StartUp, ASoundThatCannotBePlayedIsSilentAndToldOnceAndTheGameGoesOn) {
+    const std::string song = readFile(sourceDir() / "media/sound/music/theme.ogg");
+    const std::string effect = readFile(sourceDir() / "media/sound/sfx/tap.ogg");
+    writeFile(options.data / "episodes/xml/cutsong.ogg", std::string_view(song).substr(0, song.size() / 2));
+    writeFile(options.data / "episodes/xml/cuteffect.ogg", std::string_view(effect).substr(0, effect.size() / 2));
+    mayMissAssets = true;
+    game().wait();
+    for (int twice = 0; twice < 2; ++twice) {
+        Audio::music("cutsong", true);
+        Audio::sfx("cuteffect");
+        game().wait();
+    }
+    EXPECT_EQ(game().mixer().music().name, "");
+    EXPECT_FALSE(heard("cuteffect"));
+    for (const std::string_view name : {"cutsong", "cuteffect"}) {
+        EXPECT_EQ(
+            std::ranges::count_if(warnings, [&](const std::string& line) { return line.find(name) != line.npos; }), 1)
+            << name;
+    }
+
+    Audio::music("theme");
+    game().wait(Audio::FADE_DURATION + 1);
+    EXPECT_EQ(game().mixer().music().name, "theme");
+    Audio::sfx("tap");
+    EXPECT_TRUE(heard("tap"));
 }
 
 TEST_F(StartUp, AnswersABadFlagWithTheUsage) {

@@ -1,7 +1,9 @@
 #include "code/battle/Battle.h"
 #include "code/battle/Model.h"
+#include "code/conv/commands/Command.h"
 #include "code/data/world/Room.h"
 #include "code/gui/story/Tip.h"
+#include "code/text/Label.h"
 #include "code/utils/Audio.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Strings.h"
@@ -41,6 +43,106 @@ TEST_F(ScriptCommands, AHandOverToNoConversationEndsTheTalkThere) {
     EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("CONV gone")));
     walk("E");
     EXPECT_EQ(leaderTile(), (Tile{11, 10}));
+}
+
+struct Shortfall {
+    std::string_view line;
+    /// Whether the talk goes on to the line "on" after the node, in place of ending there.
+    bool goesOn;
+    /// Whether the sound "error" is heard.
+    bool aloud;
+    /// What is warned of; empty for nothing.
+    std::string_view warned;
+};
+
+TEST_F(ScriptCommands, ShortOfTheirTargetsEachDoesWhatItSays) {
+    const auto cases = std::to_array<Shortfall>({
+        {.line = "CONV", .goesOn = false, .aloud = false, .warned = ""},
+        {.line = "WARP", .goesOn = true, .aloud = true, .warned = "Waypoint not found!"},
+        {.line = "REMOVE", .goesOn = true, .aloud = true, .warned = "Remove failed!"},
+        {.line = "MOVETO PC", .goesOn = true, .aloud = false, .warned = "Waypoint or person not found!"},
+        {.line = "MOVETO", .goesOn = true, .aloud = false, .warned = "Waypoint or person not found!"},
+        {.line = "RUNTO PC", .goesOn = true, .aloud = false, .warned = "Waypoint or person not found!"},
+    });
+    // A waypoint without an id, which a missing token must not find.
+    home.put(R"(<Waypoint X="12" Y="10"/>)");
+    for (const Shortfall& shortfall : cases) {
+        world.conv(shortfall.line, run(std::string(shortfall.line) + ";VAR after 1") + say("on"));
+    }
+    start();
+
+    for (const Shortfall& shortfall : cases) {
+        SCOPED_TRACE(shortfall.line);
+        warnings.clear();
+        sounds.clear();
+        GameData::cleared.erase("after");
+        EXPECT_EQ(linesOf(shortfall.line),
+                  shortfall.goesOn ? std::vector<std::string>{"on"} : std::vector<std::string>{});
+        EXPECT_EQ(variable("after"), shortfall.goesOn ? "1" : "");
+        EXPECT_EQ(heard("error"), shortfall.aloud);
+        if (shortfall.warned.empty()) {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(shortfall.warned)));
+        }
+        EXPECT_EQ(roomId(), "home");
+        EXPECT_EQ(leaderTile(), START);
+    }
+}
+
+TEST_F(ScriptCommands, ATipWithoutACodeShowsItsEmptyBox) {
+    world.conv("blank", run("TIP;VAR after 1") + say("on"));
+    start();
+    talk("blank");
+    game().wait(20);
+    ASSERT_NE(Tip::tip, nullptr);
+    EXPECT_THAT(Tip::queue, ElementsAre(""));
+    EXPECT_TRUE(heard("open"));
+    EXPECT_TRUE(GameData::hasCleared("TIP_"));
+    int labels = 0;
+    for (const auto& child : Tip::tip->children()) {
+        if (const auto label = std::dynamic_pointer_cast<Label>(child)) {
+            EXPECT_EQ(label->text(), "");
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 2);
+
+    game().tap({Screen::W / 2, Screen::H / 2});
+    EXPECT_TRUE(game().waitFor([] { return !Tip::tip; }));
+    EXPECT_THAT(linesLeft(), ElementsAre("on"));
+    EXPECT_EQ(variable("after"), "1");
+}
+
+/// Every command bare, and with one token fewer than it needs, is logged or does what it can, and the talk goes on.
+/// Those that end the talk or hold the game without a token are above.
+TEST_F(ScriptCommands, ShortOfTokensNoneStopsTheTalk) {
+    std::vector<std::string> lines;
+    for (const auto subject : {stagingCommands(), partyCommands(), storyCommands(), effectCommands()}) {
+        for (const Command& command : subject) {
+            if (command.name == "CONV" || command.name == "TIP" || command.name == "END_EPISODE") {
+                continue;
+            }
+            std::string line(command.name);
+            lines.push_back(line);
+            for (std::size_t token = 1; token < command.arguments; ++token) {
+                line += " nobody";
+            }
+            if (command.arguments > 1) {
+                lines.push_back(line);
+            }
+        }
+    }
+    for (const std::string& line : lines) {
+        world.conv(line, run(line) + say("on"));
+    }
+    start();
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_THAT(linesOf(line), ElementsAre("on"));
+        EXPECT_EQ(Field::frozen, 0);
+        EXPECT_EQ(Driver::screenName(), "Field");
+    }
 }
 
 TEST_F(ScriptCommands, LockedMementosPushTheOthersAlong) {

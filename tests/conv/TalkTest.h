@@ -34,6 +34,11 @@ protected:
     /// Taps through the conversation and answers its lines, as they stood in the balloon.
     std::vector<std::string> linesOf(std::string_view name) {
         talk(name);
+        return linesLeft();
+    }
+
+    /// Taps through the rest of the running conversation, as `linesOf` does.
+    std::vector<std::string> linesLeft() {
         std::vector<std::string> lines;
         while (game().waitFor([] { return !Field::SELF->conv || isLineShown(); }) && Field::SELF->conv) {
             lines.push_back(game().texts().back());

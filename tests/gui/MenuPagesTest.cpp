@@ -196,6 +196,7 @@ TEST_F(MenuPages, TheJukeboxPlaysWhatWasHeardAndGivesTheMusicBack) {
     openMenuInBattle();
     tapOn({"Encyclopaedia", "Music", "Dream Nexus"});
     EXPECT_EQ(Audio::currentMusic, "nexusi");
+    EXPECT_TRUE(game().shows("All music composed by the Nightloom developers"));
     tapOn({" 3. ----"});
     EXPECT_EQ(Audio::currentMusic, "");
     tapBack();

@@ -1,7 +1,9 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "tests/support/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +87,45 @@ TEST_F(Assets, PuppetsReadAsideAnswerAsIfReadWhenAskedAndTellTheirFaultsOnlyThen
     assets.enqueue("puppets");
     finishLoading();
     EXPECT_EQ(assets.skeleton("gone")->bones.at(0).name, "spine");
+}
+
+TEST_F(Assets, ASoundThatCannotBePlayedLoadsAsMissingAndIsToldOnce) {
+    const std::string whole = readFile(sourceDir() / "media/sound/sfx/tap.ogg");
+    const std::string song = readFile(sourceDir() / "media/sound/music/theme.ogg");
+    load("sound", {{"whole.ogg", whole},
+                   {"cut.ogg", std::string_view(whole).substr(0, whole.size() / 2)},
+                   {"cutsong.ogg", std::string_view(song).substr(0, song.size() - 1)},
+                   {"headless.ogg", std::string_view(whole).substr(0, 40)},
+                   {"empty.ogg", ""},
+                   {"noise.ogg", "la la la"}});
+    std::vector<std::string> warnings;
+    Log::listen([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sourceDir() / "media/sound")) {
+        if (file.path().extension() == ".ogg") {
+            EXPECT_EQ(Sound::open(file.path()).fault, "") << file.path();
+        }
+    }
+    ASSERT_NE(assets.sound("whole"), nullptr);
+    EXPECT_GT(assets.sound("whole")->seconds, 0);
+    for (const auto& [faulty, reason] : std::to_array<std::pair<std::string_view, std::string_view>>({
+             {"cut", "cut short"},
+             {"cutsong", "cut short"},
+             {"headless", "not an Ogg Vorbis sound"},
+             {"empty", "not an Ogg Vorbis sound"},
+             {"noise", "not an Ogg Vorbis sound"},
+         })) {
+        warnings.clear();
+        EXPECT_EQ(assets.sound(faulty), nullptr) << faulty;
+        EXPECT_EQ(assets.sound(faulty), nullptr) << faulty;
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(HasSubstr(faulty), HasSubstr(reason))));
+        EXPECT_THAT(assets.missing(), Contains(fmt::format("sound \"{}\"", faulty)));
+    }
+    Log::listen({});
 }
 
 TEST_F(Assets, APuppetThatIsNoJsonStopsTheLoadingWithItsFile) {

@@ -91,16 +91,21 @@ Room& CommandCall::room() {
     return *field().room;
 }
 
+std::shared_ptr<FieldObject> CommandCall::personOrNone(std::size_t index) const {
+    return arg(index).empty() ? nullptr : room().findPerson(arg(index));
+}
+
 std::shared_ptr<NPC> CommandCall::person(std::size_t index, const std::string& orElse) const {
-    return required(room().findPerson<NPC>(arg(index)), orElse);
+    return required(std::dynamic_pointer_cast<NPC>(personOrNone(index)), orElse);
 }
 
 std::shared_ptr<Waypoint> CommandCall::waypoint(std::size_t index, const std::string& orElse) const {
-    return required(room().find<Waypoint>(arg(index)), orElse);
+    return required(arg(index).empty() ? nullptr : room().find<Waypoint>(arg(index)), orElse);
 }
 
 std::shared_ptr<Conversation> CommandCall::conversation(std::size_t index) const {
-    return required(field().episode->findConvByName(arg(index)), "Conversation not found!");
+    return required(arg(index).empty() ? nullptr : field().episode->findConvByName(arg(index)),
+                    "Conversation not found!");
 }
 
 FieldObject& CommandCall::spokenTo() const {

@@ -45,6 +45,8 @@ public:
 
     static Field& field();
     static Room& room();
+    /// What the token names in the current room, or null. A missing token names nothing, whatever things lack a name.
+    std::shared_ptr<FieldObject> personOrNone(std::size_t index) const;
     std::shared_ptr<NPC> person(std::size_t index, const std::string& orElse = "Person not found!") const;
     std::shared_ptr<Waypoint> waypoint(std::size_t index, const std::string& orElse = "Waypoint not found!!") const;
     std::shared_ptr<Conversation> conversation(std::size_t index) const;
@@ -55,7 +57,8 @@ public:
 /// One script command. docs/script-reference.md says what each does.
 struct Command {
     std::string_view name;
-    /// How many arguments it cannot do without.
+    /// How many arguments it cannot do without: with fewer, the line is logged and skipped. A command whose own
+    /// look-ups tell what is missing, with the sound "error" where players should hear it, counts none.
     std::size_t arguments;
     void (*run)(CommandCall&);
 

@@ -35,7 +35,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"FLASH", 1, flash},
     {"BLACKOUT", 0, [](CommandCall& call) { CommandCall::field().blackout(!call.args.empty()); }},
     {"AMBIENCE", 1, [](CommandCall& call) { Room::usingAmbience = call.arg(0); }},
-    {"TIP", 1, [](CommandCall& call) { Director::SELF->showTip(call.arg(0), call.args.size() > 1); }},
+    {"TIP", 0, [](CommandCall& call) { Director::SELF->showTip(call.arg(0), call.args.size() > 1); }},
     {"~", 0, [](CommandCall& call) { call.conv.resetSpeakers(); }},
 });
 

@@ -157,7 +157,7 @@ void equip(CommandCall& call) {
 
 void giveItem(CommandCall& call) {
     itemNamed(call.arg(0));
-    const auto person = CommandCall::room().findPerson(call.arg(1));
+    const auto person = call.personOrNone(1);
     inventory().acquire(call.arg(0));
     call.conv.waiting = true;
     CommandCall::field().showPopup(makePoemPopup(call.arg(0), person ? person : Field::PC, true));

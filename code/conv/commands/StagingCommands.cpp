@@ -54,6 +54,9 @@ void path(CommandCall& call) {
 }
 
 std::pair<std::shared_ptr<Room>, std::shared_ptr<Waypoint>> findInWorld(const std::string& id) {
+    if (id.empty()) {
+        return {};
+    }
     for (const auto& room : CommandCall::field().world->allRooms()) {
         const auto found = std::ranges::find(room->things, id, &FieldObject::id);
         if (found != room->things.end()) {
@@ -99,7 +102,7 @@ void spawn(CommandCall& call) {
 }
 
 void remove(CommandCall& call) {
-    const auto thing = CommandCall::room().findPerson(call.arg(0));
+    const auto thing = call.personOrNone(0);
     if (!thing || thing == Field::PC) {
         CommandCall::failAloud("Remove failed!");
     }
@@ -108,7 +111,7 @@ void remove(CommandCall& call) {
 
 void reposition(CommandCall& call) {
     const auto place = call.waypoint(1);
-    const auto figure = CommandCall::room().findPerson<NPC>(call.arg(0));
+    const auto figure = std::dynamic_pointer_cast<NPC>(call.personOrNone(0));
     if (!figure) {
         CommandCall::failAloud("Remove failed!");
     }
@@ -129,12 +132,12 @@ void moveItem(CommandCall& call) {
 }
 
 constexpr auto COMMANDS = std::to_array<Command>({
-    {"MOVETO", 2, goTo<false>},
-    {"RUNTO", 2, goTo<true>},
+    {"MOVETO", 0, goTo<false>},
+    {"RUNTO", 0, goTo<true>},
     {"PATH", 2, path},
-    {"WARP", 1, warp},
+    {"WARP", 0, warp},
     {"SPAWN", 3, spawn},
-    {"REMOVE", 1, remove},
+    {"REMOVE", 0, remove},
     {"REPOS", 2, reposition},
     {"MOVEITEM", 2, moveItem},
     {"FACE", 2, [](CommandCall& call) { call.person(0)->setDir(facingOf(call.arg(1))); }},

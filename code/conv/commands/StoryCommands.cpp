@@ -42,10 +42,14 @@ void raiseChat(CommandCall& call) {
     CommandCall::field().showChatAlert();
 }
 
-/// The talk ends first, so a name that the episode lacks leaves the party free rather than talking on.
+/// The talk ends first, so a name that the episode lacks leaves the party free rather than talking on. With no name
+/// it only ends.
 void handOver(CommandCall& call) {
     call.conv.end();
     call.endsNode = true;
+    if (call.arg(0).empty()) {
+        return;
+    }
     const auto following = call.conversation(0)->clone();
     following->follow(call.conv);
     CommandCall::field().talk(call.conv.talking, following);
@@ -105,7 +109,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"CHAT", 1, raiseChat},
     {"MAPNODE", 1, [](CommandCall& call) { GameData::clear("MAPNODE_" + call.arg(0)); }},
     {"ENCYCLOPAEDIA", 1, [](CommandCall& call) { GameData::addToEncyclopaedia(call.arg(0)); }},
-    {"CONV", 1, handOver},
+    {"CONV", 0, handOver},
     {"BATTLE", 1, battle},
     {"BATTLECONV", 1, [](CommandCall& call) { BattleTalk::queueComment(call.conversation(0)->name); }},
     {"END_BATTLE", 0, endBattle},

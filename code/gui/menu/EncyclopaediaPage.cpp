@@ -68,7 +68,7 @@ void EncyclopaediaPage::redraw() {
         drawDetails(entries_[*sel_]);
     }
     if (page_ == Page::Music) {
-        Menu::msg(fmt::format("All music composed by {}", Screen::AUTHOR));
+        Menu::msg("All music composed by the Nightloom developers");
     }
     addBackButton([this] { leavePage(); });
 }
