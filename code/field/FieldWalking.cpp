@@ -149,6 +149,17 @@ bool Field::triggerSweep() {
     });
 }
 
+bool Field::facesSomething() const {
+    if (WORLD_MAP_MODE) {
+        return MapJourney::canUseMapNode();
+    }
+    const auto faced = room->findAllAt(PC->facing());
+    if (faced.empty()) {
+        return room->flavourAt(PC->facing()) != nullptr;
+    }
+    return std::ranges::any_of(faced, [](const auto& thing) { return thing->appearsNow(); });
+}
+
 void Field::action() {
     if (WORLD_MAP_MODE) {
         MapJourney::useMapNode();

@@ -157,7 +157,7 @@ TEST_F(Things, TheActionButtonReachesTheFacedTileBeneathTheQuickMenu) {
     Field::PC->setDir(Facing::W, true);
     play("key X\nwait 30");
     EXPECT_EQ(roomId(), "inn");
-    EXPECT_TRUE(menu->active) << "a door leaves nothing over the field";
+    EXPECT_FALSE(menu->active) << "nor over a warp's arrival, which may begin a scene";
 }
 
 TEST_F(Things, ABattleBegunBeneathTheQuickMenuGivesTheFieldBackToItsKeys) {
