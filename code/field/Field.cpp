@@ -188,7 +188,8 @@ void Field::scrollMap() {
 
 void Field::update() {
     blobscape->stepVortices();
-    if (partyIsFree() && blobscape->startPendingBattle()) {
+    // A conversation keeps the battle waiting, however long it runs; the battle is not lost meanwhile.
+    if (!PC->isBusy() && !popup && !conv && blobscape->startPendingBattle()) {
         return;
     }
     if (quickMenuActive()) {

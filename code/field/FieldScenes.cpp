@@ -175,6 +175,10 @@ void Field::warpDone() {
 }
 
 void Field::startBattle(std::vector<std::shared_ptr<Stats>> foes, const std::string& music) {
+    // The strip would show in the battle's opening picture, and hold the field unseen when it came back.
+    if (quickMenuActive()) {
+        smenu->putAway();
+    }
     if (GameData::cleared.get("BATTLE_MUSIC_OFF").wholeNumber() == 0) {
         Audio::music(music, true);
     }
