@@ -208,7 +208,7 @@ void Field::update() {
         }
         fadeBlackout();
     }
-    if (!conv && frozen == 0) {
+    if (!conv) {
         mjoy->update();
     }
     if (const auto shown = room) {

@@ -196,6 +196,28 @@ TEST_P(Walking, AVortexCatchesARunningPartyWhichComesBackToItsTrail) {
     EXPECT_EQ(leaderTile(), (caught + Tile{0, -1}));
 }
 
+using TouchJoypad = FieldTest;
+
+TEST_F(TouchJoypad, IsHeldByAConversationButNotBySomeoneElsesScriptedWalk) {
+    say("hello");
+    home.put(R"(<NPC id="dad" X="3" Y="3" type="enki"/><NPC id="mum" X="11" Y="11" type="lilanea" conv="hello"/>)");
+    start();
+    walk("ES");
+    ASSERT_EQ(leaderTile(), (Tile{11, 10}));
+    figure("dad")->followPath("SSSSSSSS");
+    play("tap 100 100");
+    EXPECT_EQ(hear(), "hello") << "the release presses the action button";
+
+    play("down 0 100 100\nmove 0 130 100\nwait 20");
+    ASSERT_GT(Field::frozen, 0);
+    EXPECT_GT(Field::PC->x, 11 * 16) << "the held direction walks";
+    const double x = Field::PC->x;
+    Field::SELF->mjoy->touchDown(Touch{.position = {300, 100}});
+    game().wait(32);
+    EXPECT_GE(Field::PC->x, x + 32) << "a new finger does not drop the held direction";
+    play("up 0 130 100");
+}
+
 using WorldMap = FieldTest;
 
 TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
