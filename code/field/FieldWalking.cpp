@@ -5,7 +5,6 @@
 #include "code/field/Field.h"
 #include "code/field/Trigger.h"
 #include "code/field/WorldMapTrans.h"
-#include "code/gui/widgets/Director.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numbers.h"
 
@@ -128,7 +127,7 @@ void Field::endStepCheck() {
     if (const auto crossing = crossingAt(*room, PC->coords); crossing && crossing->neighbour) {
         setRoom(crossing->neighbour, crossing->arrival);
     }
-    if (!conv && !Director::SELF->fader) {
+    if (!conv) {
         triggerSweep();
     }
 }
