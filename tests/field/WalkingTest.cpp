@@ -236,6 +236,24 @@ TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
     }
 }
 
+TEST_F(WorldMap, AScriptThatWarpsThePartyOffTheMapLeavesItFreeToWalk) {
+    world.conv("away", R"(<node words="WARP back" mode="2"/>)");
+    home.put(R"(<WorldMapTrans id="A" X="10" Y="11" dir="1"/><Waypoint id="back" X="3" Y="3"/>)");
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="5" Y="5" path="E"/><MapNode id="B" X="6" Y="5"/>
+        <ExamineSpot X="6" Y="5" conv="away"/>)");
+    start();
+    GameData::clear("MAPNODE_B");
+    walk("SE");
+    ASSERT_EQ(leaderTile(), (Tile{6, 5}));
+    play("key X");
+    settle();
+    ASSERT_EQ(roomId(), "home");
+    walk("E");
+    EXPECT_EQ(leaderTile(), (Tile{4, 3})) << "no node is left to end the map's way of walking";
+    play("key ENTER\nwait 12");
+    EXPECT_TRUE(Field::SELF->smenu->active);
+}
+
 TEST_F(WorldMap, BadDataNeverTrapsTheParty) {
     home.put(R"(<WorldMapTrans id="UNMAPPED" X="10" Y="11"/><WorldMapTrans id="A" X="10" Y="12"/>)");
     // B and C have no place, and bent paths that send the party back the way it came.
