@@ -188,7 +188,8 @@ void Field::scrollMap() {
 
 void Field::update() {
     blobscape->stepVortices();
-    if (partyIsFree() && blobscape->startPendingBattle()) {
+    // A conversation keeps the battle waiting, however long it runs; the battle is not lost meanwhile.
+    if (!PC->isBusy() && !popup && !conv && blobscape->startPendingBattle()) {
         return;
     }
     if (quickMenuActive()) {
@@ -207,7 +208,7 @@ void Field::update() {
         }
         fadeBlackout();
     }
-    if (!conv && frozen == 0) {
+    if (!conv) {
         mjoy->update();
     }
     if (const auto shown = room) {

@@ -71,6 +71,9 @@ public:
     bool triggerSweep();
     /// The action button: acts on the tile ahead, or on the world map enters the place.
     void action();
+    /// Whether the action button would meet anything: a thing that shows on the tile ahead or else the tile's own
+    /// words, or on the world map a node that leads somewhere.
+    bool facesSomething() const;
 
     /// Starts a conversation with a thing; without one, a fresh copy of the thing's own.
     void talk(std::shared_ptr<FieldObject> who, std::shared_ptr<Conversation> conversation = nullptr);

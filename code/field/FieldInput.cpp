@@ -75,14 +75,14 @@ void Field::keyDown(const KeyEvent& event) {
 }
 
 /// The quick menu takes no keys, so the action button reaches the faced tile even while the strip is open. Whatever
-/// that begins takes the strip's place: the strip would hold the field still and take the touches, so a conversation
-/// could not type on, and the strip's buttons could save or chat in the middle of it.
+/// the button meets takes the strip's place before it begins: the strip holds the field still and takes the touches,
+/// so beneath it a conversation could not type on, a scripted walk or a warp's arrival scene could not move, and the
+/// strip's buttons could save or chat in the middle of it.
 void Field::actBeneathQuickMenu() {
-    const bool stripWasOpen = quickMenuActive();
-    action();
-    if (stripWasOpen && quickMenuActive() && (conv || popup || !onStage())) {
+    if (quickMenuActive() && facesSomething()) {
         smenu->putAway();
     }
+    action();
 }
 
 void Field::walkByKeys() {

@@ -156,7 +156,8 @@ void Field::warpDone() {
     }
     PC->abandonMove();
     area = dest->room->area->shared_from_this();
-    // A script may warp the party off the world map, which then has no node to end the mode.
+    // A script may warp the party off the world map, which then has no node to end the mode: kept on, the party could
+    // walk nowhere and open no menu.
     WORLD_MAP_MODE = WORLD_MAP_MODE && area->name == Area::WORLD_MAP;
     setRoom(dest->room, dest->tile, true, true);
     if (dest->dir) {
@@ -175,6 +176,10 @@ void Field::warpDone() {
 }
 
 void Field::startBattle(std::vector<std::shared_ptr<Stats>> foes, const std::string& music) {
+    // The strip would show in the battle's opening picture, and hold the field unseen when it came back.
+    if (quickMenuActive()) {
+        smenu->putAway();
+    }
     if (GameData::cleared.get("BATTLE_MUSIC_OFF").wholeNumber() == 0) {
         Audio::music(music, true);
     }

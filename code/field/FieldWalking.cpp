@@ -5,7 +5,6 @@
 #include "code/field/Field.h"
 #include "code/field/Trigger.h"
 #include "code/field/WorldMapTrans.h"
-#include "code/gui/widgets/Director.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Numbers.h"
 
@@ -128,7 +127,7 @@ void Field::endStepCheck() {
     if (const auto crossing = crossingAt(*room, PC->coords); crossing && crossing->neighbour) {
         setRoom(crossing->neighbour, crossing->arrival);
     }
-    if (!conv && !Director::SELF->fader) {
+    if (!conv) {
         triggerSweep();
     }
 }
@@ -147,6 +146,17 @@ bool Field::triggerSweep() {
         auto* exit = dynamic_cast<WorldMapTrans*>(thing.get());
         return exit && exit->appearsNow() && exit->warp();
     });
+}
+
+bool Field::facesSomething() const {
+    if (WORLD_MAP_MODE) {
+        return MapJourney::canUseMapNode();
+    }
+    const auto faced = room->findAllAt(PC->facing());
+    if (faced.empty()) {
+        return room->flavourAt(PC->facing()) != nullptr;
+    }
+    return std::ranges::any_of(faced, [](const auto& thing) { return thing->appearsNow(); });
 }
 
 void Field::action() {

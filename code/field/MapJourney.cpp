@@ -71,6 +71,12 @@ void MapJourney::walkThrough(const MapNode& junction) {
     }
 }
 
+bool MapJourney::canUseMapNode() {
+    const auto spot = Field::room->findAt<ExamineSpot>(Field::PC->coords);
+    const auto node = nodeUnderLeader();
+    return (spot && Field::episode->findConv(spot->conv)) || (node && node->findDest());
+}
+
 void MapJourney::useMapNode() {
     if (const auto spot = Field::room->findAt<ExamineSpot>(Field::PC->coords)) {
         runUnseen(spot);

@@ -21,6 +21,8 @@ public:
 
     /// Enters the place of the node under the leader.
     static void useMapNode();
+    /// Whether `useMapNode` would do anything here: enter a place, or play a scene of the node's.
+    static bool canUseMapNode();
 
 private:
     void setOff(Facing way, std::string letters);

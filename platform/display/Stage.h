@@ -15,8 +15,8 @@ class StageRoot : public Container {
 public:
     /// Once a step, after the timers and the animation clock.
     virtual void update() {}
-    /// Every finger now on the screen, at the start of a frame after some changed. Those that changed together come
-    /// together, each finger changing once an event.
+    /// Every finger now on the screen, at the start of a frame after some changed, or sooner before a key, the wheel or
+    /// activation that came after them. Those that changed together come together, each finger changing once an event.
     virtual void touch(std::span<const Touch> /*touches*/) {}
     virtual void keyDown(const KeyEvent& /*event*/) {}
     virtual void keyUp(const KeyEvent& /*event*/) {}

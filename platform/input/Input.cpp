@@ -50,6 +50,7 @@ void Input::deliverTouches() {
 }
 
 void Input::keyDown(int keyCode) {
+    deliverTouches();
     const KeyEvent event = track(keyCode, true);
     stage_.root().keyDown(event);
     if (const auto field = focus()) {
@@ -61,16 +62,19 @@ void Input::keyDown(int keyCode) {
 }
 
 void Input::keyUp(int keyCode) {
+    deliverTouches();
     stage_.root().keyUp(track(keyCode, false));
 }
 
 void Input::text(std::string_view typed) {
+    deliverTouches();
     if (const auto field = focus()) {
         field->type(typed);
     }
 }
 
 void Input::wheel(int notches) {
+    deliverTouches();
     stage_.root().wheel(notches);
 }
 

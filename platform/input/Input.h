@@ -25,7 +25,8 @@ public:
     /// an event, so that fingers that came down together reach it together.
     void deliverTouches();
 
-    /// A held key's repeats come as further presses.
+    /// These go to the root at once, after the touches that came before them, so that the root hears everything in
+    /// the order it was done. A held key's repeats come as further presses.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
     void text(std::string_view typed);

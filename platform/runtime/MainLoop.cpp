@@ -89,6 +89,8 @@ void MainLoop::setActive(bool active) {
     if (std::exchange(active_, active) == active) {
         return;
     }
+    // The fingers that came before are heard before.
+    stage_.input().deliverTouches();
     if (!active) {
         stage_.root().deactivate();
         return;

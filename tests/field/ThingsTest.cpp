@@ -53,6 +53,18 @@ TEST_F(Things, ATriggerThatWarpsOntoItselfFiresOnce) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+TEST_F(Things, ARoomEnteredOverAnEdgeIsSweptAgainThoughItsFirstSweepBeganAFade) {
+    say("seen");
+    world.room("east", {2, 1})
+        .put(R"(<WorldMapTrans id="A" X="0" Y="10" dir="2"/><Trigger id="t" X="0" Y="10" conv="seen"/>)");
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="5" Y="5"/>)");
+    start();
+    Field::SELF->warp(Field::room, {30, 10}, Facing::E, Field::INSTANT);
+    walk("E");
+    EXPECT_EQ(roomId(), "map");
+    EXPECT_EQ(hear(), "seen") << "the fade to the map does not keep the second sweep away";
+}
+
 TEST_F(Things, ADoorFindsItsLandingAsTheRoomWillBeDrawn) {
     // Below the door is the right half of a table, above it someone who will not stay, and left of it a low stool.
     home.put(R"(<Door id="ring" X="10" Y="11"/>)");
@@ -157,7 +169,7 @@ TEST_F(Things, TheActionButtonReachesTheFacedTileBeneathTheQuickMenu) {
     Field::PC->setDir(Facing::W, true);
     play("key X\nwait 30");
     EXPECT_EQ(roomId(), "inn");
-    EXPECT_TRUE(menu->active) << "a door leaves nothing over the field";
+    EXPECT_FALSE(menu->active) << "nor over a warp's arrival, which may begin a scene";
 }
 
 TEST_F(Things, ABattleBegunBeneathTheQuickMenuGivesTheFieldBackToItsKeys) {

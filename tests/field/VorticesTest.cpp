@@ -83,18 +83,33 @@ TEST_F(Vortices, OneThatReachesTheTopStartsItsBattleWhenTheStepEnds) {
     EXPECT_TRUE(caught());
 }
 
-TEST_F(Vortices, OneAtTheTopWaitsForConversationsAndScriptedMoves) {
+TEST_F(Vortices, OneAtTheTopOutwaitsAConversationHoweverLongButNotAScriptedWalk) {
     say("hello");
     home.put(R"(<Trigger id="t" X="11" Y="10" conv="hello"/><NPC id="dad" X="3" Y="3" type="enki"/>)");
     start();
     letOneReachTheTop();
-    game().wait(100);
+    const auto pending = blobs().front();
+    game().wait(400);
+    EXPECT_EQ(std::ranges::count(blobs(), pending), 0) << "it has faded away during the conversation";
+    EXPECT_FALSE(caught());
+
     figure("dad")->followPath("SS");
     EXPECT_EQ(hear(), "hello");
-    settle();
-    EXPECT_FALSE(caught());
     game().wait();
+    EXPECT_TRUE(caught()) << "its battle was kept";
+    EXPECT_GT(Field::frozen, 0);
+}
+
+TEST_F(Vortices, OneAtTheTopPutsTheQuickMenuAwayForItsBattle) {
+    start();
+    letOneReachTheTop();
+    framesUntil([] { return !Field::PC->isBusy(); });
+    play("key ENTER");
     EXPECT_TRUE(caught());
+    EXPECT_FALSE(Field::SELF->smenu->active);
+    Battle::SELF->closeBattle();
+    play("wait 40\nkey ENTER\nwait 12");
+    EXPECT_TRUE(game().shows("Quit")) << "the strip opens again over the field";
 }
 
 TEST_F(Vortices, OneAtTheTopIsForgottenAfterABattleWhileTheMeterDrains) {

@@ -196,6 +196,28 @@ TEST_P(Walking, AVortexCatchesARunningPartyWhichComesBackToItsTrail) {
     EXPECT_EQ(leaderTile(), (caught + Tile{0, -1}));
 }
 
+using TouchJoypad = FieldTest;
+
+TEST_F(TouchJoypad, IsHeldByAConversationButNotBySomeoneElsesScriptedWalk) {
+    say("hello");
+    home.put(R"(<NPC id="dad" X="3" Y="3" type="enki"/><NPC id="mum" X="11" Y="11" type="lilanea" conv="hello"/>)");
+    start();
+    walk("ES");
+    ASSERT_EQ(leaderTile(), (Tile{11, 10}));
+    figure("dad")->followPath("SSSSSSSS");
+    play("tap 100 100");
+    EXPECT_EQ(hear(), "hello") << "the release presses the action button";
+
+    play("down 0 100 100\nmove 0 130 100\nwait 20");
+    ASSERT_GT(Field::frozen, 0);
+    EXPECT_GT(Field::PC->x, 11 * 16) << "the held direction walks";
+    const double x = Field::PC->x;
+    Field::SELF->mjoy->touchDown(Touch{.position = {300, 100}});
+    game().wait(32);
+    EXPECT_GE(Field::PC->x, x + 32) << "a new finger does not drop the held direction";
+    play("up 0 130 100");
+}
+
 using WorldMap = FieldTest;
 
 TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
@@ -212,6 +234,24 @@ TEST_F(WorldMap, ANodesConversationRunsUnseenAtTheFirstEntryOnly) {
         EXPECT_EQ(leaderTile(), START);
         EXPECT_EQ(GameData::cleared.get("WEATHER").text(), weather);
     }
+}
+
+TEST_F(WorldMap, AScriptThatWarpsThePartyOffTheMapLeavesItFreeToWalk) {
+    world.conv("away", R"(<node words="WARP back" mode="2"/>)");
+    home.put(R"(<WorldMapTrans id="A" X="10" Y="11" dir="1"/><Waypoint id="back" X="3" Y="3"/>)");
+    world.room("map", {0, 0}, "World Map").put(R"(<MapNode id="A" X="5" Y="5" path="E"/><MapNode id="B" X="6" Y="5"/>
+        <ExamineSpot X="6" Y="5" conv="away"/>)");
+    start();
+    GameData::clear("MAPNODE_B");
+    walk("SE");
+    ASSERT_EQ(leaderTile(), (Tile{6, 5}));
+    play("key X");
+    settle();
+    ASSERT_EQ(roomId(), "home");
+    walk("E");
+    EXPECT_EQ(leaderTile(), (Tile{4, 3})) << "no node is left to end the map's way of walking";
+    play("key ENTER\nwait 12");
+    EXPECT_TRUE(Field::SELF->smenu->active);
 }
 
 TEST_F(WorldMap, BadDataNeverTrapsTheParty) {

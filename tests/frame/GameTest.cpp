@@ -2,6 +2,7 @@
 #include "code/utils/Audio.h"
 #include "code/utils/Key.h"
 #include "code/utils/Screen.h"
+#include "platform/display/Stage.h"
 #include "tests/frame/RecordingScreen.h"
 
 namespace nl {
@@ -30,6 +31,19 @@ TEST_F(Gestures, AreToldApart) {
     EXPECT_EQ(callsOf("drag 100 100 200 100 2"), "down right right tap up1 ");
     EXPECT_EQ(callsOf("down 0 9 9\ndown 1 50 9\nup 0 9 9\nmove 1 60 9\nup 1 60 9"), "down up2 ");
     EXPECT_EQ(callsOf("key X\nkey BACK\nkey ESCAPE"), "key back back ");
+}
+
+TEST_F(Gestures, ComeInTheOrderTheyWereMadeWithinOneFrame) {
+    Input& input = Director::SELF->stage().input();
+    const Point at{9.0 * Screen::SCALE, 9.0 * Screen::SCALE};
+    input.fingerDown(0, at);
+    input.fingerUp(0, at);
+    input.keyDown(KeyCode::X);
+    input.fingerDown(0, at);
+    EXPECT_EQ(callsOf("wait 1"), "down tap up1 key down ");
+    input.keyUp(KeyCode::X);
+    input.fingerUp(0, at);
+    EXPECT_EQ(callsOf("wait 1"), "tap up1 ");
 }
 
 TEST_F(Gestures, WorkAgainAfterAFingerLiftsDuringAFade) {

@@ -26,7 +26,7 @@ struct Listener : StageRoot {
     void deactivate() override { heard.emplace_back("back"); }
 };
 
-TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
+TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixelsAndInTheirOrder) {
     const auto listener = std::make_shared<Listener>();
     listener->setScale(2);
     stage.setRoot(listener);
@@ -45,18 +45,24 @@ TEST_F(StageTest, TheWindowsEventsReachTheRootInLogicalPixels) {
              {.motion = {.type = SDL_MOUSEMOTION, .x = 12, .y = 4}},
              {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_x}}},
              {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_9}}},
+             {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 8, .x = 0.5F, .y = 0.25F}},
              {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
              {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
+             {.tfinger = {.type = SDL_FINGERUP, .fingerId = 8, .x = 0.5F, .y = 0.25F}},
              {.type = SDL_QUIT}}) {
         SDL_PushEvent(&event);
     }
+    // Fingers wait for the frame, where those that went down together arrive together; but a key or the application's
+    // coming and going first hands on the fingers that came before it.
     EXPECT_FALSE(loop.pumpEvents());
-    EXPECT_THAT(listener->heard, ElementsAre("key 88", "key 57", "back", "front"));
-    // The fingers wait for the frame, where those that went down together arrive together.
+    const std::vector<std::string> beforeTheFrame{
+        "[B 8,8][B 5,2]", "[E 16,8][M 6,2]", "key 88", "key 57", "[S 6,2][B 16,4]", "back", "front"};
+    EXPECT_EQ(listener->heard, beforeTheFrame);
     stage.step();
-    EXPECT_THAT(listener->heard, ElementsAre("key 88", "key 57", "back", "front", "[B 8,8][B 5,2]", "[E 16,8][M 6,2]"));
+    EXPECT_THAT(listener->heard, testing::SizeIs(8));
+    EXPECT_EQ(listener->heard.back(), "[S 6,2][E 16,4]");
     stage.step();
-    EXPECT_THAT(listener->heard, testing::SizeIs(6));
+    EXPECT_THAT(listener->heard, testing::SizeIs(8));
 }
 
 /// Every character is 4 pixels wide.

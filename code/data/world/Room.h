@@ -109,6 +109,8 @@ public:
     void setAmbience(std::string_view ambienceName);
     void playMusic() const;
 
+    /// What the tile has to say, if anything.
+    const Pages* flavourAt(Tile tile) const;
     /// Shows what the tile has to say; false when it has nothing.
     bool examineTile(Tile tile);
     void dummyTalk(Tile tile, const Pages& pages);

@@ -200,12 +200,16 @@ void Room::playMusic() const {
     }
 }
 
-bool Room::examineTile(Tile tile) {
+const Pages* Room::flavourAt(Tile tile) const {
     const Tile inside = clampedToCell(tile);
     const Tileset* sheet = Tileset::find(tileset);
-    const Pages* pages = sheet ? sheet->flavourOf(getTile(inside.x, inside.y)) : nullptr;
+    return sheet ? sheet->flavourOf(getTile(inside.x, inside.y)) : nullptr;
+}
+
+bool Room::examineTile(Tile tile) {
+    const Pages* pages = flavourAt(tile);
     if (pages) {
-        dummyTalk(inside, *pages);
+        dummyTalk(clampedToCell(tile), *pages);
     }
     return pages != nullptr;
 }

@@ -58,7 +58,8 @@ void Blobscape::stepVortices() {
             std::erase(blobs_, vortex);
         }
     }
-    if (blob_ && (blob_->gone() || blob_->popped())) {
+    // One that has faded away while the field was held keeps its battle waiting.
+    if (blob_ && blob_->popped()) {
         blob_.reset();
     }
 }

@@ -26,7 +26,6 @@ Facing directionOf(Point stroke) {
 void MobileJoypad::touchDown(const Touch& touch) {
     origin_ = touch.position;
     lastHeldPoint_.reset();
-    down_.reset();
     moved_ = false;
 }
 
@@ -44,7 +43,8 @@ void MobileJoypad::touchMoved(const Touch& touch) {
 }
 
 void MobileJoypad::touchUp(const Touch& /*touch*/) {
-    const bool pressed = origin_ && !moved_ && field_.partyIsFree();
+    // Only what holds the field (a conversation, a pop-up, the quick menu) keeps the release from the joypad.
+    const bool pressed = origin_ && !moved_ && !Field::PC->isBusy();
     clear();
     if (!pressed) {
         return;
