@@ -1,6 +1,7 @@
 #include "code/data/Item.h"
 #include "code/gui/widgets/MenuPalette.h"
 #include "platform/display/Quad.h"
+#include "platform/runtime/Strings.h"
 #include "tests/gui/MenuTest.h"
 
 namespace nl {
@@ -122,6 +123,50 @@ TEST_F(MenuStatus, PuppetsThatFitTheScreenStandWhereTheyBelongAndWhole) {
     expectStanding(*figures()[0], {148 + 95 + 45, 132 - 10});
     tapOn({"Corvin"});
     expectStanding(*figures().front(), {48, Screen::H - 152 - 5});
+}
+
+TEST_F(MenuStatus, ThePageTitleReadsWholeOverThePuppetsWhoseHeadsReachIt) {
+    options.width = 800;
+    options.height = 480;
+    world.party = "corvin:3 emeela:1 meraeadyth:1 deugan:2";
+    start();
+    openMenu();
+    // The title must come after every puppet, drawing bottom first, and stand ringed by four pale copies of itself
+    // wherever a head reaches it.
+    const auto expectReadable = [](std::string_view title, bool ringed) {
+        int copies = 0;
+        bool puppetOver = false;
+        Menu::SELF->forEachVisible([&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == title) {
+                ++copies;
+                puppetOver = false;
+            } else if (dynamic_cast<Model*>(&node)) {
+                puppetOver = true;
+            }
+        });
+        EXPECT_FALSE(puppetOver) << title;
+        EXPECT_EQ(copies, ringed ? 5 : 1) << title;
+    };
+    expectReadable("PARTY", true); // Corvin's goggles, on the leftmost card
+    for (const std::string_view member : {"Corvin", "Emeela", "Meraeadyth", "Deugan"}) {
+        SCOPED_TRACE(member);
+        tapOn({member});
+        expectReadable(toUpper(member), true);
+        tapOn({"Mind"});
+        expectReadable(toUpper(member), true);
+        while (!shows("PARTY")) {
+            tapBack();
+        }
+    }
+    tapOn({"Integration"});
+    for (const std::string_view member : {"Corvin", "Meraeadyth"}) {
+        SCOPED_TRACE(member);
+        tapOn({member});
+        expectReadable("INTEGRATION", true);
+    }
+    tapBack();
+    tapOn({"Inventory"});
+    expectReadable("INVENTORY", false);
 }
 
 TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {

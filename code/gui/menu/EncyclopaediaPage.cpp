@@ -70,7 +70,7 @@ void EncyclopaediaPage::redraw() {
     if (page_ == Page::Music) {
         Menu::msg(fmt::format("All music composed by {}", Screen::AUTHOR));
     }
-    addBackButton([this] { leavePage(); });
+    finishPage([this] { leavePage(); });
 }
 
 void EncyclopaediaPage::update() {
