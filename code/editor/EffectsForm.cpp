@@ -69,15 +69,16 @@ EffectsForm::EffectsForm() {
 }
 
 void EffectsForm::build() {
-    if (selecting_) {
-        addEffectList();
-    }
     make<Quad>(0, 0, Screen::W, STRIP_HEIGHT, EditorPalette::SHADE, STRIP_OPACITY);
     make<EditorButton>(
         "Save", fromRight({-SAVE_WIDTH - MARGIN, MARGIN}), [this] { save(); }, SAVE_WIDTH);
     make<EditorButton>(current_ ? current_->name : "", Point{MARGIN, MARGIN},
                        changing([this] { selecting_ = !selecting_; }), CHOOSER_WIDTH);
-    if (selecting_ || !current_) {
+    if (selecting_) {
+        addEffectList();
+        return;
+    }
+    if (!current_) {
         return;
     }
     make<InputLabel>("name:", current_->name, EFFECT_NAME);
@@ -88,6 +89,7 @@ void EffectsForm::build() {
 }
 
 void EffectsForm::addEffectList() {
+    // The veil takes the taps meant for what it covers, so that only a choice from the list closes it.
     make<Quad>(0, 0, Screen::W, Screen::H, EditorPalette::SHADE, LIST_OPACITY);
     const auto place = [](int index) {
         return Point{MARGIN, STRIP_HEIGHT} + inColumns(index, EFFECTS_PER_COLUMN, EFFECT_PITCH);

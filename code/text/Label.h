@@ -39,6 +39,8 @@ public:
           std::string_view font = FONT_STANDARD, int lineSpacing = 2, Align align = ALIGN_LEFT);
 
     const std::string& text() const { return text_; }
+    /// Where the text wraps.
+    int fieldWidth() const { return fieldWidth_; }
     const std::vector<CharData>& glyphs() const { return glyphs_; }
     void change(std::string_view text);
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double PADDING = 2;
 constexpr double CARET_WIDTH = 1;
+/// The caret and the selection begin this far above the line's glyphs.
+constexpr double CARET_RISE = 1;
 constexpr double BLINK_SECONDS = 1;
 constexpr Rgb SELECTION_COLOUR = 0x96BADB;
 
@@ -23,7 +25,11 @@ void fill(Canvas& canvas, const DrawState& state, const Rect& area, Rgb colour) 
 TextField::TextField(const Rect& area, const BitmapFont& font, const Style& style, std::string_view initial)
     : size_{0, 0, area.width, area.height}, colour_(style.colour),
       editor_(std::make_unique<TextEditor>(font, style.multiline ? area.width - 2 * PADDING : TextEditor::ONE_LINE,
-                                           style.maxLength)) {
+                                           style.maxLength)),
+      // A single line stands in the middle of a field taller than it.
+      inset_{PADDING, style.multiline
+                          ? PADDING
+                          : std::max(PADDING, std::round((area.height - TextEditor::LINE_HEIGHT) / 2) + CARET_RISE)} {
     moveTo(area.x, area.y);
     clipRect = size_;
     setText(initial);
@@ -46,7 +52,7 @@ void TextField::setFocused(bool focused) {
 }
 
 void TextField::pointAt(Point onScreen, bool extendSelection) {
-    editor_->pointAt(fromScreen(onScreen) + scroll_ - Point{PADDING, PADDING}, extendSelection);
+    editor_->pointAt(fromScreen(onScreen) + scroll_ - inset_, extendSelection);
     revealCaret();
 }
 
@@ -83,17 +89,17 @@ void TextField::revealCaret() {
     };
     const Point caret = editor_->places()[editor_->caret()];
     scroll_.x = follow(scroll_.x, caret.x, size_.width - PADDING - CARET_WIDTH);
-    scroll_.y = follow(scroll_.y, caret.y, size_.height - PADDING - TextEditor::LINE_HEIGHT);
+    scroll_.y = follow(scroll_.y, caret.y, size_.height - inset_.y - TextEditor::LINE_HEIGHT);
     sinceEdit_ = 0;
 }
 
 void TextField::paint(Canvas& canvas, const DrawState& state) const {
-    const Point origin = Point{PADDING, PADDING} - scroll_;
+    const Point origin = inset_ - scroll_;
     const std::vector<Point> places = editor_->places();
     const std::u32string& text = editor_->text();
     const auto column = [&](std::size_t index, double width) {
         const Point at = origin + places[index];
-        return Rect{at.x, at.y - 1, width, TextEditor::LINE_HEIGHT};
+        return Rect{at.x, at.y - CARET_RISE, width, TextEditor::LINE_HEIGHT};
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (focused_ && editor_->isSelected(i)) {

@@ -52,6 +52,8 @@ private:
     Rect size_;
     Rgb colour_;
     std::unique_ptr<TextEditor> editor_;
+    /// Where the first line's glyphs begin.
+    Point inset_;
     Point scroll_;
     bool focused_ = false;
     double sinceEdit_ = 0;

@@ -2,8 +2,10 @@
 #include "code/editor/InputLabel.h"
 #include "code/gui/widgets/Director.h"
 #include "code/pfx/ParticleEffect.h"
+#include "code/text/Label.h"
 #include "code/utils/Screen.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/display/Quad.h"
 #include "tests/editor/EditorTest.h"
 
 namespace nl {
@@ -103,6 +105,7 @@ TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {
     clickWith(KeyCode::CONTROL, listedEmitter(1));
     click(EFFECT_BUTTON);
     clickWith(KeyCode::SHIFT, listedEffect(0));
+    click(listedEffect(0)); // The list covers "Save", and only a choice closes it.
 
     const XmlElement library = save();
     ASSERT_THAT(library.children, SizeIs(2));
@@ -113,6 +116,33 @@ TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {
     EXPECT_THAT(emitters[1].attributes, IsSupersetOf({Pair("name", "c"), Pair("range", "12"), Pair("accel", "12.7"),
                                                       Pair("spread", "0 3.5"), Pair("f", "9")}));
     EXPECT_THAT(ParticleEffect::DATABASE.children, SizeIs(1));
+}
+
+TEST_F(Effects, TheListsVeilCoversTheTopStripAndItsButtons) {
+    openSparks();
+    click(EFFECT_BUTTON);
+    // Drawn bottom first: the strip, "Save" and the effect button, then the veil, then the list.
+    std::vector<std::string> order;
+    Director::SELF->forEachVisible([&](Node& node) {
+        if (const auto* label = dynamic_cast<Label*>(&node)) {
+            order.push_back(label->text());
+        } else if (const auto* quad = dynamic_cast<Quad*>(&node); quad && quad->screenBounds().height == Screen::H) {
+            order.push_back("veil");
+        }
+    });
+    EXPECT_THAT(order, IsSupersetOf({"Save", "sparks", "veil", "(add new)"}));
+    const auto place = [&order](std::string_view text) { return std::ranges::find(order, text) - order.begin(); };
+    EXPECT_LT(place("Save"), place("veil"));
+    EXPECT_LT(place("sparks"), place("veil"));
+    EXPECT_LT(place("veil"), place("(add new)"));
+
+    click("Save");
+    EXPECT_FALSE(game().dialogs().isOpen()) << "under the veil";
+    click(EFFECT_BUTTON);
+    EXPECT_TRUE(game().shows("(add new)")) << "only a choice closes the list";
+    click(listedEffect(0));
+    EXPECT_FALSE(game().shows("(add new)"));
+    save();
 }
 
 TEST_F(Effects, EachPlayIsACopyThatGoesWhenItIsOver) {

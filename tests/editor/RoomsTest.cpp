@@ -2,8 +2,11 @@
 #include "code/data/world/Episode.h"
 #include "code/data/world/Room.h"
 #include "code/data/world/World.h"
+#include "code/editor/Cast.h"
+#include "code/editor/EditorSelector.h"
 #include "code/field/Loot.h"
 #include "code/field/NPC.h"
+#include "code/text/Label.h"
 #include "tests/editor/EditorTest.h"
 
 namespace nl {
@@ -162,6 +165,36 @@ TEST_F(Rooms, ThingsArePlacedCopiedTurnedAndThrownAway) {
     click("Objects");
     play("down 0 18 98\nmove 0 244 174\nwait 1\nup 0 244 174");
     EXPECT_THAT(Editor::room->findAllAt<NPC>({10, 10}), SizeIs(1));
+}
+
+TEST_F(Rooms, ThePalettesHeadingsStandTwentyFourAboveTheirThingsAndBeneathThem) {
+    openRoom();
+    click("Objects");
+    ASSERT_TRUE(Editor::SELF->selector);
+    // Drawn bottom first: each group's heading, then its things, so that a press on a head that reaches the heading
+    // takes the figure.
+    std::vector<std::string> drawn;
+    std::vector<std::string> expected;
+    std::vector<double> tops;
+    std::vector<double> expectedTops;
+    // The palette hangs from y 16. A heading stands at 10 and each next one a row of 32 below the last row of things.
+    double top = 16 + 10;
+    for (const Cast::Group& group : Cast::OBJECTS) {
+        expected.emplace_back(group.heading);
+        expected.insert(expected.end(), group.things.size(), "thing");
+        expectedTops.push_back(top);
+        top += 24 + 32.0 * (std::ssize(group.things) / 13) + 32;
+    }
+    for (const auto& node : Editor::SELF->selector->children()) {
+        if (const auto* label = dynamic_cast<Label*>(node.get())) {
+            drawn.push_back(label->text());
+            tops.push_back(label->screenBounds().y);
+        } else if (dynamic_cast<FieldObject*>(node.get())) {
+            drawn.emplace_back("thing");
+        }
+    }
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(tops, expectedTops);
 }
 
 TEST_F(Rooms, ThePropertyBoxEditsWhatEachKindHas) {

@@ -1,9 +1,12 @@
 #include "code/battle/Battle.h"
+#include "code/data/Character.h"
 #include "code/data/Item.h"
 #include "code/data/Potion.h"
 #include "code/data/texts/Encyclopaedia.h"
 #include "code/data/texts/Poem.h"
 #include "code/data/world/Episode.h"
+#include "code/gui/widgets/MenuPalette.h"
+#include "code/gui/widgets/RoundedBox.h"
 #include "code/utils/Audio.h"
 #include "platform/runtime/Strings.h"
 #include "tests/gui/MenuTest.h"
@@ -188,6 +191,46 @@ TEST_F(MenuPages, TheBestiarysFigureAndFactsKeepTheirPlacesOnTheSmallestScreen) 
     EXPECT_EQ(game().findLabel("Rapport:  ")->screenBounds().x, 140);
     EXPECT_EQ(game().findLabel("Sentiment:  ")->screenBounds().x, 140);
     EXPECT_EQ(game().findLabel("Runes:  ")->screenBounds().x, 290);
+}
+
+TEST_F(MenuPages, HeadingsWrapClearOfTheFigureAndTheSentimentStandsOnTheBarItself) {
+    options.width = 800;
+    options.height = 480;
+    world.conv("encyclopaedia",
+               R"(<node words="people"><nodes><node words="0" speaker="emeela_0_0_0"/></nodes></node>)");
+    start();
+    GameData::addToEncyclopaedia("emeela:0");
+    openMenu();
+    tapOn({"Encyclopaedia", "People", "Emeela"});
+    const double width = Screen::W - 270;
+    EXPECT_EQ(game().findLabel("EMEELA")->fieldWidth(), width);
+    const Rect sentiment = game().findLabel("Sentiment:  ")->screenBounds();
+    Menu::SELF->forEachVisible([&](Node& node) {
+        if (dynamic_cast<RoundedBox*>(&node)) {
+            EXPECT_TRUE(node.screenBounds().intersected(sentiment).empty()) << "no plate behind the sentiment";
+        }
+    });
+
+    // Even so, no name takes a second line, which would run into the text beneath.
+    const int oneLine = Label("A", 0, 0, width, MenuPalette::TEXT1, Label::FONT_TITLE).textHeight;
+    std::vector<std::string> names;
+    for (const Character& character : Character::LIST) {
+        names.push_back(character.name);
+    }
+    for (const Item& item : Item::LIST) {
+        if (item.isTotem()) {
+            names.push_back(item.name);
+        }
+    }
+    for (const auto& [id, track] : Encyclopaedia::MUSIC) {
+        names.emplace_back(track.title);
+    }
+    for (const Encyclopaedia::Lesson& lesson : Encyclopaedia::TUTORIAL) {
+        names.emplace_back(lesson.title);
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(Label(toUpper(name), 0, 0, width, MenuPalette::TEXT1, Label::FONT_TITLE).textHeight, oneLine) << name;
+    }
 }
 
 TEST_F(MenuPages, TheJukeboxPlaysWhatWasHeardAndGivesTheMusicBack) {

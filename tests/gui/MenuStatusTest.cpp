@@ -1,6 +1,9 @@
 #include "code/data/Item.h"
+#include "code/gui/menu/MenuPage.h"
 #include "code/gui/widgets/MenuPalette.h"
+#include "code/gui/widgets/RoundedBox.h"
 #include "platform/display/Quad.h"
+#include "platform/runtime/Strings.h"
 #include "tests/gui/MenuTest.h"
 
 namespace nl {
@@ -124,6 +127,50 @@ TEST_F(MenuStatus, PuppetsThatFitTheScreenStandWhereTheyBelongAndWhole) {
     expectStanding(*figures().front(), {48, Screen::H - 152 - 5});
 }
 
+TEST_F(MenuStatus, ThePageTitleReadsWholeOverThePuppetsWhoseHeadsReachIt) {
+    options.width = 800;
+    options.height = 480;
+    world.party = "corvin:3 emeela:1 meraeadyth:1 deugan:2";
+    start();
+    openMenu();
+    // The title must come after every puppet, drawing bottom first, and stand ringed by four pale copies of itself
+    // wherever a head reaches it.
+    const auto expectReadable = [](std::string_view title, bool ringed) {
+        int copies = 0;
+        bool puppetOver = false;
+        Menu::SELF->forEachVisible([&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == title) {
+                ++copies;
+                puppetOver = false;
+            } else if (dynamic_cast<Model*>(&node)) {
+                puppetOver = true;
+            }
+        });
+        EXPECT_FALSE(puppetOver) << title;
+        EXPECT_EQ(copies, ringed ? 5 : 1) << title;
+    };
+    expectReadable("PARTY", true); // Corvin's goggles, on the leftmost card
+    for (const std::string_view member : {"Corvin", "Emeela", "Meraeadyth", "Deugan"}) {
+        SCOPED_TRACE(member);
+        tapOn({member});
+        expectReadable(toUpper(member), true);
+        tapOn({"Mind"});
+        expectReadable(toUpper(member), true);
+        while (!shows("PARTY")) {
+            tapBack();
+        }
+    }
+    tapOn({"Integration"});
+    for (const std::string_view member : {"Corvin", "Meraeadyth"}) {
+        SCOPED_TRACE(member);
+        tapOn({member});
+        expectReadable("INTEGRATION", true);
+    }
+    tapBack();
+    tapOn({"Inventory"});
+    expectReadable("INVENTORY", false);
+}
+
 TEST_F(MenuStatus, AFingerOnAListThatTheBackKeyClosesTapsNothing) {
     start();
     give({"FLOWL"});
@@ -192,6 +239,37 @@ TEST_F(MenuStatus, TheThoughtFollowsTheHighlightInTheFieldAndInABattle) {
     lookAround();
     openMenuInBattle();
     lookAround();
+}
+
+TEST_F(MenuStatus, AThoughtOfThreeLinesStaysAtItsPlaceInATallerBubble) {
+    options.width = 800;
+    options.height = 480;
+    const std::string threeLines = "Hold on, dog! I'm coming east, along the scarf, past the mill and the long bridge, "
+                                   "and then I will find out what the bell was ringing for!";
+    world.conv("menu_corvin", "<node words=\"" + threeLines + "\"/>");
+    world.conv("menu_deugan", R"(<node words="One short line."/>)");
+    start();
+    openMenu();
+    const auto bubbleAround = [](const Rect& words) {
+        Rect bubble;
+        Menu::SELF->forEachVisible([&](Node& node) {
+            if (dynamic_cast<RoundedBox*>(&node) && node.screenBounds().x == 124) {
+                bubble = node.screenBounds();
+            }
+        });
+        EXPECT_EQ(bubble.y, MenuPage::TOP + 4);
+        EXPECT_GE(bubble.height, 36);
+        EXPECT_LE(words.bottom(), bubble.bottom() - 1) << "the words stay inside the border";
+        return bubble;
+    };
+    tapOn({"Corvin"});
+    const Rect words = game().findLabel(threeLines)->screenBounds();
+    EXPECT_EQ(words.y, MenuPage::TOP + 12);
+    EXPECT_EQ(words.height, 9 + 1 + 9 + 1 + 9) << "three lines, closed up";
+    EXPECT_LT(bubbleAround(words).bottom(), MenuPage::TOP + 44) << "clear of the slots";
+    tapBack();
+    tapOn({"Deugan"});
+    EXPECT_EQ(bubbleAround(game().findLabel("One short line.")->screenBounds()).height, 36);
 }
 
 TEST_F(MenuStatus, OnlyALineThatAGodSpeaksGlows) {

@@ -1,4 +1,5 @@
 #include "code/field/Field.h"
+#include "code/text/Label.h"
 #include "tests/gui/ScreensTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -16,10 +17,12 @@ TEST_F(SaveSlots, ANewEpisodeNeedsAnEmptySlotAndHoldingMakesOne) {
     quit();
     chooseEpisode(3);
     EXPECT_TRUE(game().shows("Select a save slot. Hold a slot to clear it."));
+    EXPECT_EQ(game().findLabel("Select a save slot.")->fieldWidth(), Screen::W - 40);
     EXPECT_EQ(labelsOf("Couldn't read this slot"), 1);
 
     holdSlot(1, 119);
     EXPECT_TRUE(game().shows("Select an empty slot! Hold one to clear it."));
+    EXPECT_EQ(game().findLabel("Select an empty slot!")->fieldWidth(), Screen::W - 40);
     tapSlot(2);
     EXPECT_FALSE(Director::SELF->fader);
     EXPECT_EQ(labelsOf("Empty slot"), 4);
@@ -74,6 +77,7 @@ TEST_F(SaveSlots, ALoadThatFailsLiftsTheFadeAndStaysOnTheSlots) {
 TEST_F(SaveSlots, ACrystalSavesIntoTheSlotLastSavedIn) {
     bootInto(2);
     openSaveScreen();
+    EXPECT_EQ(game().findLabel("Crystals will save in the blue slot.")->fieldWidth(), Screen::W - 40);
     tapSlot(3);
     EXPECT_TRUE(heard("spell_cure"));
     tapBack();

@@ -3,6 +3,10 @@
 #include "code/data/world/Episode.h"
 #include "code/gui/widgets/Screenshot.h"
 #include "code/text/Label.h"
+#include "code/utils/Assets.h"
+#include "platform/controls/TextField.h"
+#include "platform/display/Image.h"
+#include "platform/runtime/Numbers.h"
 #include "tests/gui/ScreensTest.h"
 #include "tests/support/SaveServer.h"
 
@@ -27,7 +31,7 @@ protected:
         game().type(ADDRESS);
     }
     static Point doneButton() { return {Screen::W / 2 + 130, 51}; }
-    static Point retryButton() { return {Screen::W / 2, std::min(210.0, Screen::H - 60)}; }
+    static Point retryButton() { return {Screen::W / 2, 210}; }
 
     /// Another device of the same player, which saves a game into slot 1.
     void saveElsewhere(const SaveServer& server, const Json& save) {
@@ -203,6 +207,72 @@ TEST_F(Title, ALoginThatAnswersAfterItsPageHasGoneStillChangesThePlayer) {
     game().wait(3);
     EXPECT_EQ(labelsOf("Episode 2"), 1);
     EXPECT_EQ(labelsOf("Empty slot"), 5);
+}
+
+struct LoginScreen {
+    int width;
+    int height;
+    /// Logical pixels.
+    double retryTop;
+};
+
+class LoginLayout : public Title, public testing::WithParamInterface<LoginScreen> {};
+
+// 800x480 is 400x240 logical pixels, where the button at y 200 ends at 221; at 960x440 (480x220) it would not fit.
+INSTANTIATE_TEST_SUITE_P(Screens, LoginLayout,
+                         testing::Values(LoginScreen{800, 480, 200}, LoginScreen{1920, 1080, 200},
+                                         LoginScreen{1334, 750, 200}, LoginScreen{960, 440, 220 - 70}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(LoginLayout, TheAddressFillsItsEntryAndTheRetryButtonStandsAtTwoHundredWhereItFits) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    SaveServer server;
+    server.startMail();
+    options.server = server.url();
+    boot();
+    enterAddress();
+    const auto field = shown<TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->screenBounds(), (Rect{Screen::W / 2 - 95, 41, 200, 21}));
+    EXPECT_EQ(game().findLabel("Log in with your {email address}")->fieldWidth(), 400);
+
+    // The typed line stands in the middle of the entry, as the caption beside it does.
+    const Bitmap screen = game().screenshot();
+    const double scale = screen.width() / Screen::W;
+    std::optional<int> inkTop;
+    int inkBottom = 0;
+    for (int y = toInt(41 * scale); y < toInt(62 * scale); ++y) {
+        for (int x = toInt((Screen::W / 2 - 95) * scale); x < toInt((Screen::W / 2 + 100) * scale); ++x) {
+            const Pixel pixel = screen.at(x, y);
+            if (pixel.r + pixel.g + pixel.b < 60) {
+                inkTop = inkTop.value_or(y);
+                inkBottom = y + 1;
+            }
+        }
+    }
+    ASSERT_TRUE(inkTop);
+    const double above = *inkTop - 41 * scale;
+    const double below = 62 * scale - inkBottom;
+    EXPECT_NEAR(above, below, 2 * scale);
+
+    game().tap(doneButton());
+    game().until("A confirmation email has been sent");
+    std::optional<Rect> retry;
+    Director::SELF->forEachVisible([&](Node& node) {
+        if (const auto* image = dynamic_cast<Image*>(&node);
+            image && image->picture == Assets::guiPicture("loginDoneBtn")) {
+            retry = node.screenBounds();
+        }
+    });
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->y, GetParam().retryTop);
+    EXPECT_EQ(retry->x, (Screen::W - 44) / 2);
+    EXPECT_LE(retry->bottom(), Screen::H);
+    // With no frame in between, before the answer can come.
+    game().down(0, retry->centre());
+    game().up(0, retry->centre());
+    EXPECT_TRUE(game().shows("Logging you in..."));
 }
 
 } // namespace

@@ -9,9 +9,8 @@
 namespace nl {
 namespace {
 
-constexpr Point FIRST_HEADING{5, 4};
-constexpr double BELOW_HEADING = 30;
-constexpr double ABOVE_HEADING = 26;
+constexpr Point FIRST_HEADING{5, 10};
+constexpr double BELOW_HEADING = 24;
 constexpr double LEFT = 10;
 constexpr Point PITCH{20, 32};
 constexpr int PER_ROW = 13;
@@ -23,13 +22,14 @@ void ObjectSelector::build() {
     double top = FIRST_HEADING.y;
     Cast::buildList();
     for (const Cast::Group& group : Cast::OBJECTS) {
+        // Beneath the things: the tallest figures' heads reach up to it, and a press on them must find the figure.
         make<Label>(group.heading, FIRST_HEADING.x, top, Screen::W, WHITE);
         const Point first{LEFT, top + BELOW_HEADING};
         int placed = 0;
         for (const auto& thing : group.things) {
             add(Editor::makeDraggable(thing->clone()))->moveTo(first + inRows(placed++, PER_ROW, PITCH));
         }
-        top = first.y + inRows(placed, PER_ROW, PITCH).y + ABOVE_HEADING;
+        top = first.y + inRows(placed, PER_ROW, PITCH).y + PITCH.y;
     }
 }
 

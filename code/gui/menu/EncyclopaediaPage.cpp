@@ -70,7 +70,7 @@ void EncyclopaediaPage::redraw() {
     if (page_ == Page::Music) {
         Menu::msg("All music composed by the Nightloom developers");
     }
-    addBackButton([this] { leavePage(); });
+    finishPage([this] { leavePage(); });
 }
 
 void EncyclopaediaPage::update() {

@@ -20,6 +20,8 @@ using Entry = EncyclopaediaEntry;
 using Kind = Entry::Fact::Kind;
 
 constexpr double HEADING_TOP = 12;
+/// The heading wraps this far short of the screen's right edge, clear of the figure.
+constexpr double HEADING_MARGINS = 270;
 constexpr double ICON_TOP = 9;
 constexpr double ICON_ROOM = 22;
 constexpr Point PRONUNCIATION_AT{5, 24};
@@ -50,13 +52,11 @@ constexpr EnumTable<Kind, FactPlace, 6> FACT_PLACES{{{
 
 /// A fact that would run into the back button moves left as far as it must.
 constexpr double BACK_BUTTON_ROOM = 32;
-constexpr Point PLATE_PADDING{3, 2};
-constexpr double PLATE_OPACITY = 0.85;
 
-void drawHeading(Container& pane, const Entry& entry, double width) {
+void drawHeading(Container& pane, const Entry& entry) {
     const bool hasIcon = !entry.species.empty();
-    pane.make<Label>(entry.seen ? toUpper(entry.name) : "????", hasIcon ? ICON_ROOM : 0, HEADING_TOP, width,
-                     MenuPalette::TEXT1, Label::FONT_TITLE);
+    pane.make<Label>(entry.seen ? toUpper(entry.name) : "????", hasIcon ? ICON_ROOM : 0, HEADING_TOP,
+                     Screen::W - HEADING_MARGINS, MenuPalette::TEXT1, Label::FONT_TITLE);
     if (hasIcon && entry.seen) {
         pane.add(Item::icon(entry.species, 0, ICON_TOP));
     }
@@ -74,21 +74,10 @@ void drawPoem(Container& pane, std::string_view species) {
     }
 }
 
-/// Puts a dark plate behind the `value` that ends the label, since the pale sentiments vanish on the bar's paper.
-void underlay(Container& page, const std::shared_ptr<Label>& label, std::string_view value) {
-    const Rect words = label->bounds();
-    const double left = words.right() - widthOf(value);
-    addShade(page,
-             Rect::between(left - PLATE_PADDING.x, words.y - PLATE_PADDING.y, words.right() + PLATE_PADDING.x,
-                           words.bottom() + PLATE_PADDING.y),
-             MenuPalette::BLACK, PLATE_OPACITY);
-    page.add(label);
-}
-
 } // namespace
 
 void drawArticle(Container& pane, const Entry& entry, double paneWidth, double textWidth) {
-    drawHeading(pane, entry, paneWidth);
+    drawHeading(pane, entry);
     double top = BODY_TOP;
     if (!entry.picture.empty()) {
         const auto picture = pane.add(Assets::guimg(entry.picture));
@@ -114,9 +103,6 @@ void drawFacts(Container& page, const Entry& entry, Point corner) {
         const auto label = addText(page, fmt::format("{}:  {{{}}}", place.caption, entry.seen ? fact.value : ""),
                                    corner + place.at, {MenuPalette::BOX_BORDER, valueColour});
         label->x -= std::max(label->x + label->textWidth - (Screen::W - BACK_BUTTON_ROOM), 0.0);
-        if (entry.seen && fact.kind == Kind::Sentiment) {
-            underlay(page, label, fact.value);
-        }
     }
 }
 

@@ -123,7 +123,7 @@ void IntegrationPage::redraw() {
     }
     drawFigures();
     explain();
-    addBackButton(returnToHub);
+    finishPage(returnToHub);
 }
 
 void IntegrationPage::drawMemberButton(const StatsPtr& member, std::size_t index) {

@@ -49,7 +49,7 @@ void InventoryPage::redraw() {
     }
     finishList(list);
     explain();
-    addBackButton(returnToHub);
+    finishPage(returnToHub);
 }
 
 void InventoryPage::drawItem(SwipeArea& list, std::size_t index) {

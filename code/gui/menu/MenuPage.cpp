@@ -1,8 +1,10 @@
 #include "code/gui/menu/MenuPage.h"
 
+#include "code/battle/Model.h"
 #include "code/gui/menu/Menu.h"
 #include "code/gui/menu/MessageBar.h"
 #include "code/gui/menu/StatusPage.h"
+#include "code/gui/widgets/MenuPalette.h"
 #include "code/utils/Audio.h"
 #include "code/utils/Screen.h"
 #include "platform/runtime/Strings.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr Point TITLE_AT{7, 4 - MenuPage::TOP};
 constexpr double TITLE_WIDTH = 300;
 constexpr Rgb TITLE_COLOUR = 0x7B6C5B;
+constexpr Rgb HALO_COLOUR = MenuPalette::BOX_LIGHTER;
+constexpr std::array<Point, 4> HALO_OFFSETS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+/// How far an idle puppet's head may rise or lean beyond where it stood when the page was drawn.
+constexpr double PUPPET_SWAY = 3;
 /// Two lines of the encyclopaedia's text a notch.
 constexpr double WHEEL_STEP = 24;
 
@@ -41,7 +47,35 @@ void MenuPage::startPage(std::string_view title) {
     wipe();
     lists_.clear();
     Menu::msg();
-    make<Label>(toUpper(title), TITLE_AT.x, TITLE_AT.y, TITLE_WIDTH, TITLE_COLOUR, Label::FONT_TITLE);
+    title_ = make<Label>(toUpper(title), TITLE_AT.x, TITLE_AT.y, TITLE_WIDTH, TITLE_COLOUR, Label::FONT_TITLE);
+}
+
+void MenuPage::finishPage(Action back) {
+    addBackButton(std::move(back));
+    if (!title_ || !holds(*title_)) {
+        return;
+    }
+    if (puppetReaches(title_->screenBounds())) {
+        // A pale ring keeps the letters apart from the hair or hat beneath them.
+        for (const Point offset : HALO_OFFSETS) {
+            make<Label>(title_->text(), title_->x + offset.x, title_->y + offset.y, TITLE_WIDTH, HALO_COLOUR,
+                        Label::FONT_TITLE);
+        }
+    }
+    add(title_);
+}
+
+bool MenuPage::puppetReaches(const Rect& area) const {
+    bool reaches = false;
+    forEachVisible([&](Node& node) {
+        if (dynamic_cast<Model*>(&node) != nullptr) {
+            const Rect puppet = node.screenBounds();
+            const Rect swaying = Rect::between(puppet.x - PUPPET_SWAY, puppet.y - PUPPET_SWAY,
+                                               puppet.right() + PUPPET_SWAY, puppet.bottom() + PUPPET_SWAY);
+            reaches = reaches || !swaying.intersected(area).empty();
+        }
+    });
+    return reaches;
 }
 
 SwipeArea& MenuPage::addList(const Rect& area, int padding, bool secondary) {

@@ -37,6 +37,9 @@ protected:
 
     /// Empties the page and the message bar, and writes the title.
     void startPage(std::string_view title);
+    /// Adds the back button and lays the title over everything else. On a low screen a puppet's head reaches the
+    /// title band, and the title may be all that names whom the page shows: there it is ringed so that it reads.
+    void finishPage(Action back);
 
     /// Fill its content, then call `finishList`. The primary list stays scrolled where it was.
     SwipeArea& addList(const Rect& area, int padding = LIST_PADDING, bool secondary = false);
@@ -50,6 +53,9 @@ protected:
 private:
     static constexpr int LIST_PADDING = 3;
 
+    bool puppetReaches(const Rect& area) const;
+
+    std::shared_ptr<Label> title_;
     std::vector<std::shared_ptr<SwipeArea>> lists_;
     /// The list on which the finger went down. It keeps the gesture wherever the finger goes.
     std::shared_ptr<SwipeArea> held_;

@@ -78,7 +78,7 @@ void PotionsPage::redraw() {
     if (isChoosing()) {
         drawSpeciesList();
     }
-    addBackButton([this] { cancel(); });
+    finishPage([this] { cancel(); });
 }
 
 void PotionsPage::update() {

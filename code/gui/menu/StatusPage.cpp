@@ -87,7 +87,7 @@ void StatusPage::redraw() {
     } else {
         drawOverview();
     }
-    addBackButton([this] { back(); });
+    finishPage([this] { back(); });
 }
 
 void StatusPage::update() {

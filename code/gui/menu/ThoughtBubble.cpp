@@ -23,6 +23,8 @@ constexpr double RIGHT_MARGIN = 6;
 constexpr double HEIGHT = 36;
 constexpr Point TAIL_AT{1, 24};
 constexpr Point TEXT_AT{10, 8};
+constexpr double BORDER_WIDTH = 1;
+constexpr int TIGHT_SPACING = 1;
 
 constexpr Rgb FILL = 0xEAE3DB;
 constexpr Rgb BORDER = 0x857464;
@@ -68,13 +70,11 @@ std::optional<Thought> Thought::of(const std::string& characterId) {
 
 ThoughtBubble::ThoughtBubble(const Thought& thought) : Container(CORNER.x, CORNER.y) {
     if (thought.divine) {
-        drawFrame(DIVINE_FILL, thought.voice->voiceColour);
         divineGlow_ = write(thought, Label::FONT_DIVINE);
-        write(thought, Label::FONT_DIVINE_DOTLESS);
+        drawFrame(DIVINE_FILL, thought.voice->voiceColour, heightFor(*write(thought, Label::FONT_DIVINE_DOTLESS)));
         update();
     } else {
-        drawFrame(FILL, BORDER);
-        write(thought, Label::FONT_STANDARD);
+        drawFrame(FILL, BORDER, heightFor(*write(thought, Label::FONT_STANDARD)));
     }
 }
 
@@ -84,20 +84,29 @@ void ThoughtBubble::update() {
     }
 }
 
-void ThoughtBubble::drawFrame(Rgb fill, Rgb border) {
-    make<RoundedBox>(Rect{0, 0, bubbleWidth(), HEIGHT}, fill, border);
-    const auto tail = make<Container>(TAIL_AT.x, TAIL_AT.y);
+double ThoughtBubble::heightFor(const Label& words) {
+    // A third line, as on a narrow screen, lowers the bottom edge as far as the slots allow.
+    return std::max(HEIGHT, TEXT_AT.y + words.textHeight + BORDER_WIDTH);
+}
+
+void ThoughtBubble::drawFrame(Rgb fill, Rgb border, double height) {
+    // Beneath the words, which were measured first.
+    const auto tail = std::make_shared<Container>(TAIL_AT.x, TAIL_AT.y);
+    insert(tail, 0);
+    insert(std::make_shared<RoundedBox>(Rect{0, 0, bubbleWidth(), height}, fill, border), 0);
     tail->rotation = toRadians(90);
     tail->add(Assets::guimg("talkBoxTail"))->tint = fill;
     tail->add(Assets::guimg("talkBoxTailBorder"))->tint = border;
 }
 
-std::shared_ptr<Node> ThoughtBubble::write(const Thought& thought, std::string_view font) {
+std::shared_ptr<Label> ThoughtBubble::write(const Thought& thought, std::string_view font) {
     const Label::Colours colours{thought.voice->voiceColour, thought.voice->stressColour};
-    const auto text = make<Label>(thought.words, TEXT_AT.x, TEXT_AT.y, bubbleWidth() - 2 * TEXT_AT.x, colours, font);
-    // A third line, as on a narrow screen, takes up the margins.
-    text->y = std::min(text->y, std::ceil((HEIGHT - text->textHeight) / 2));
-    return text;
+    const double width = bubbleWidth() - 2 * TEXT_AT.x;
+    auto words = std::make_shared<Label>(thought.words, TEXT_AT.x, TEXT_AT.y, width, colours, font);
+    if (TEXT_AT.y + words->textHeight > HEIGHT - BORDER_WIDTH) { // A third line fits only when the lines close up.
+        words = std::make_shared<Label>(thought.words, TEXT_AT.x, TEXT_AT.y, width, colours, font, TIGHT_SPACING);
+    }
+    return add(words);
 }
 
 } // namespace nl

@@ -7,6 +7,7 @@
 namespace nl {
 
 struct Character;
+class Label;
 
 /// What a party member has on their mind in the menu.
 struct Thought {
@@ -32,8 +33,9 @@ public:
     void update();
 
 private:
-    void drawFrame(Rgb fill, Rgb border);
-    std::shared_ptr<Node> write(const Thought& thought, std::string_view font);
+    static double heightFor(const Label& words);
+    void drawFrame(Rgb fill, Rgb border, double height);
+    std::shared_ptr<Label> write(const Thought& thought, std::string_view font);
 
     std::shared_ptr<Node> divineGlow_;
 };

@@ -13,15 +13,19 @@ namespace nl {
 namespace {
 
 constexpr Rect ENTRY{-100, 41, 200, 21}; // From the middle of the top edge.
-constexpr double ENTRY_PADDING = 5;
+/// The address starts this far into the entry, and runs as far past its right edge.
+constexpr double ENTRY_INDENT = 5;
 constexpr double DONE_BUTTON_WIDTH = 44;
+constexpr double DONE_BUTTON_HEIGHT = 21;
 constexpr double RETRY_BUTTON_TOP = 200;
-/// On a low screen the button stands this far above the bottom edge instead, clear of the band.
+/// Where the button at `RETRY_BUTTON_TOP` would leave the screen, it stands this far above the bottom edge instead.
 constexpr double RETRY_BUTTON_RISE = 70;
 constexpr double MESSAGE_TOP = 100;
+constexpr double HINT_WIDTH = 400;
 
 Point retryButtonCorner() {
-    return {(Screen::W - DONE_BUTTON_WIDTH) / 2, std::min(RETRY_BUTTON_TOP, Screen::H - RETRY_BUTTON_RISE)};
+    const bool fits = RETRY_BUTTON_TOP + DONE_BUTTON_HEIGHT <= Screen::H;
+    return {(Screen::W - DONE_BUTTON_WIDTH) / 2, fits ? RETRY_BUTTON_TOP : Screen::H - RETRY_BUTTON_RISE};
 }
 
 } // namespace
@@ -37,7 +41,7 @@ LoginPage::LoginPage(Actions actions) : actions_(std::move(actions)) {
     drawFrame();
     drawForm();
     addHint("Log in with your {email address} to access your saves stored on the server.\nYou don't need a password!",
-            {MenuPalette::TEXT1, MenuPalette::SEL_BORDER});
+            {MenuPalette::TEXT1, MenuPalette::SEL_BORDER}, HINT_WIDTH);
     addBackButton(actions_.back);
 }
 
@@ -62,10 +66,9 @@ void LoginPage::drawForm() {
     make<Quad>(entry, MenuPalette::BOX_LIGHTEST);
     make<Label>("Email:", entry.x - 34, 48, Screen::W, MenuPalette::BOX_BORDER);
 
-    const auto input = make<TextField>(
-        Rect::between(entry.x + ENTRY_PADDING, entry.y + ENTRY_PADDING, entry.right() - ENTRY_PADDING, entry.bottom()),
-        Director::assets->font(Label::FONT_STANDARD),
-        TextField::Style{.colour = 0x000000, .maxLength = protocol::MAX_ADDRESS_LENGTH});
+    const auto input = make<TextField>(Rect{entry.x + ENTRY_INDENT, entry.y, entry.width, entry.height},
+                                       Director::assets->font(Label::FONT_STANDARD),
+                                       TextField::Style{.colour = 0x000000, .maxLength = protocol::MAX_ADDRESS_LENGTH});
     addButton("done", "loginDoneBtn", {entry.right() + 10, entry.y}, [this, input] { logIn(input->text()); });
 }
 

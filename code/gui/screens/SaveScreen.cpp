@@ -10,6 +10,7 @@
 #include "code/gui/widgets/Director.h"
 #include "code/gui/widgets/MenuPalette.h"
 #include "code/utils/Audio.h"
+#include "code/utils/Screen.h"
 #include "platform/input/Events.h"
 
 #include <utility>
@@ -21,6 +22,8 @@ using enum SlotContents::State;
 
 constexpr int FRAMES_TO_CLEAR = 120;
 constexpr double BAND_OPACITY = 0.3;
+/// The message may run under the back button's left edge.
+constexpr double MESSAGE_MARGINS = 40;
 constexpr auto UNREADABLE = "That slot could not be read! Try again later, or hold it to clear it.";
 
 } // namespace
@@ -37,7 +40,8 @@ void SaveScreen::redraw() {
     }
     addBottomBand(ingame ? MenuPalette::BLACK : MenuPalette::BOX_BORDER, BAND_OPACITY);
     addBackButton(back_);
-    message_ = addHint(instructions(), ingame ? MenuPalette::BOX_LIGHTER : MenuPalette::TEXT1);
+    message_ =
+        addHint(instructions(), ingame ? MenuPalette::BOX_LIGHTER : MenuPalette::TEXT1, Screen::W - MESSAGE_MARGINS);
 }
 
 std::string SaveScreen::instructions() const {

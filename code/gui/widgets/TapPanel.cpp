@@ -62,7 +62,11 @@ void TapPanel::addBottomBand(Rgb colour, double opacity) {
 }
 
 std::shared_ptr<Label> TapPanel::addHint(std::string_view text, Label::Colours colours) {
-    return make<Label>(text, HINT_LEFT, Screen::H - HINT_RISE, Screen::W - HINT_MARGINS, colours);
+    return addHint(text, colours, Screen::W - HINT_MARGINS);
+}
+
+std::shared_ptr<Label> TapPanel::addHint(std::string_view text, Label::Colours colours, double width) {
+    return make<Label>(text, HINT_LEFT, Screen::H - HINT_RISE, width, colours);
 }
 
 } // namespace nl

@@ -35,6 +35,8 @@ protected:
     void addBottomBand(Rgb colour, double opacity);
     /// A text in the bottom band, clear of the back button.
     std::shared_ptr<Label> addHint(std::string_view text, Label::Colours colours);
+    /// One that wraps at `width`, for a screen that lets it run nearer the button or past the screen's edge.
+    std::shared_ptr<Label> addHint(std::string_view text, Label::Colours colours, double width);
 
 private:
     TapMap regions_;
