@@ -114,6 +114,44 @@ TEST_F(Endings, ABattleWithoutFoesIsWonAtOnce) {
     play("until-screen Field");
 }
 
+TEST_F(Endings, ABattleThatAScriptLeavesWithoutAPartyIsLost) {
+    world.conv("desertion", R"(<node mode="2" words="PARTY -"/>)");
+    world.conv("menu_corvin", R"(<node mode="2" words="PARTY -"><nodes><node words="Alone."/></nodes></node>)");
+    struct Way {
+        std::string_view name;
+        std::function<void()> leave;
+        bool beforeItBegins = false;
+    };
+    const std::vector<Way> ways{
+        {"before it begins", [] { GameData::party.clear(); }, true},
+        {"as it begins", [] { GameData::party.clear(); }},
+        {"in its opening conversation", [] { Battle::comments = {"desertion"}; }},
+        {"after a turn",
+         [this] {
+             player().untilTurn();
+             Battle::comments = {"desertion"};
+         }},
+        {"in the menu, on a member's turn",
+         [this] {
+             player().choose("menu");
+             play("until Play time\ntap-text Corvin\nuntil Alone.\nkey BACK\ntap-text Integration\nkey ENTER");
+         }},
+    };
+    for (const auto& [name, leave, beforeItBegins] : ways) {
+        enterField("corvin:0 deugan:0");
+        if (beforeItBegins) {
+            leave();
+        }
+        fight({"MONSTER"});
+        if (!beforeItBegins) {
+            leave();
+        }
+        EXPECT_TRUE(passTurnsUntil([] { return GameData::party.empty(); })) << name;
+        EXPECT_TRUE(passTurnsUntil([] { return Driver::screenName() == "GameOverScreen"; })) << name;
+        game().wait(300);
+    }
+}
+
 TEST_F(Endings, MissingAndWordlessConversationsDoNotHoldTheBattle) {
     world.conv("wordless", R"(<node mode="2" words="VAR heard 1"/>)");
     Battle::comments = {"wordless", "missing"};
