@@ -61,6 +61,38 @@ TEST_F(Endings, CalmedMiasmonAreTamedButBossesAndPeopleAreNot) {
     play("until-screen Field");
 }
 
+TEST_F(Endings, VictoryWaitsForTheLastFadeAndPopupsButNotForTheTurnUnderWay) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> calm;
+    };
+    const std::vector<Case> cases{
+        {"a member's summon calms the last foe",
+         [this] {
+             nearlyCalm();
+             player().cast("summon", "PUP01");
+         }},
+        {"the last foe is calmed while a member chooses",
+         [this] {
+             player().untilTurn();
+             Battle::foes[0]->hp = Battle::foes[0]->maxhp;
+         }},
+    };
+    for (const auto& [name, calm] : cases) {
+        enterField("corvin:0");
+        fight({"PUP01"});
+        calm();
+        ASSERT_TRUE(game().waitFor([] { return Battle::foes.empty(); })) << name;
+        ASSERT_TRUE(game().waitFor([&] { return !game().shows("Tamed a "); })) << name;
+        const int fadedAt = game().framesRun();
+        ASSERT_TRUE(game().waitFor([] { return battle().isWon(); })) << name;
+        EXPECT_LE(game().framesRun() - fadedAt, 1) << name;
+        EXPECT_EQ(battle().com, nullptr) << name;
+        EXPECT_EQ(animationOf(member("corvin")), "victory") << name;
+        play("until-screen Field");
+    }
+}
+
 TEST_F(Endings, VictoryRestoresThePartyAndResumesTheConversation) {
     world.party = "corvin:0 deugan:0 enki:0";
     world.encounters("A", "1_7");
