@@ -80,6 +80,10 @@ void Battle::react(const Stats& target) {
     if (isP(target)) {
         play(target, "guard");
         life_->conjure(target, Slot::HEART);
+        if (isP(*actor)) {
+            // A friend's spell: the caster has stepped out in front of the shield, and must not vanish behind it.
+            life_->sortDepths();
+        }
     }
 }
 

@@ -128,6 +128,16 @@ TEST_P(Reactions, AreOfferedToWhoeverMayTakeThem) {
     if (!row.shield.empty() && GameData::inParty(row.target)) {
         EXPECT_EQ(animationOf(member(row.target)), "guard");
     }
+    if (!row.shield.empty() && GameData::inParty(row.target) && GameData::inParty(row.caster)) {
+        // The caster has stepped out in front of the target, and must not vanish behind the shield.
+        std::vector<std::string> front;
+        for (const auto& node : battle().life().children()) {
+            if (node.get() == &battle().life().modelOf(*caster) || node->name == Model::SUMMON) {
+                front.push_back(node->name == Model::SUMMON ? "shield" : "caster");
+            }
+        }
+        EXPECT_THAT(front, ElementsAre("shield", "caster"));
+    }
     untilExecuted();
     player().untilTurn();
 }
