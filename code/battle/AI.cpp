@@ -15,10 +15,7 @@ constexpr int PASSES = 10;
 } // namespace
 
 AI::AI(Battle& battle, StatsPtr foe) : battle_(battle), foe_(std::move(foe)) {
-    // A foe that was calmed before its extra turn leaves its combo to nobody.
-    if (combo && combo->user.lock() != foe_) {
-        renew();
-    }
+    // The queued combo is one slot for all foes: one calmed before its extra turn leaves it to the next foe who acts.
     if (std::optional<Choice> choice = combo ? takeCombo() : choose()) {
         act(std::move(*choice));
     } else {
@@ -49,7 +46,7 @@ std::optional<AI::Choice> AI::consider(const Gambit& gambit) {
     if (!choice || !queued) {
         return choice;
     }
-    combo = {{.skill = *queued, .tt = gambit.tt}, foe_};
+    combo = Gambit{.skill = *queued, .tt = gambit.tt};
     return gambit.combo ? aim(*gambit.combo) : std::nullopt;
 }
 
@@ -62,7 +59,7 @@ std::optional<AI::Choice> AI::aim(const Gambit& gambit) const {
 }
 
 std::optional<AI::Choice> AI::takeCombo() const {
-    return aim(std::exchange(combo, std::nullopt)->gambit);
+    return aim(*std::exchange(combo, std::nullopt));
 }
 
 void AI::act(Choice choice) {

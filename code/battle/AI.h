@@ -23,19 +23,14 @@ private:
         std::vector<StatsPtr> targets;
         std::string comment;
     };
-    /// A skill that waits for its user's extra turn.
-    struct Combo {
-        Gambit gambit;
-        std::weak_ptr<Stats> user;
-    };
-
     std::optional<Choice> choose();
     std::optional<Choice> consider(const Gambit& gambit);
     std::optional<Choice> aim(const Gambit& gambit) const;
     std::optional<Choice> takeCombo() const;
     void act(Choice choice);
 
-    static inline std::optional<Combo> combo;
+    /// A skill that waits for the extra turn of the foe who queued it.
+    static inline std::optional<Gambit> combo;
 
     Battle& battle_;
     StatsPtr foe_;

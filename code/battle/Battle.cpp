@@ -163,7 +163,7 @@ void Battle::update() {
     if (state_ == State::GameOver) {
         return;
     }
-    if (foes.empty() && betweenTurns() && skillPopups_->children().empty() && !isWon()) {
+    if (foes.empty() && skillPopups_->children().empty() && !isWon()) {
         endBattle();
     }
     if (victoryText_) {
@@ -296,6 +296,8 @@ void Battle::msg(const std::string& text) {
 }
 
 void Battle::endBattle() {
+    // Victory does not wait for the turn under way: it ends here, with the wheel and any summons.
+    endTurn();
     victoryText_ = make<VictoryBanner>();
     targets.clear();
     if (GameData::cleared.get("BATTLE_MUSIC_OFF").wholeNumber() == 0) {

@@ -39,10 +39,13 @@ bool Battle::mayReact(const Stats& target) const {
     if (skill->noReact) {
         return false;
     }
-    if (isP(*actor)) {
-        return skill->type == Skill::PHYSICAL;
+    if (isP(*actor) && skill->type == Skill::PHYSICAL) {
+        // A summoner strengthens its summon.
+        return true;
     }
-    return target.alive() && Item::findTotem(target.equip[Slot::HEART]);
+    // Whoever casts, a target defends with its Heart totem. Not the caster itself: standing guard would cut short the
+    // casting whose events carry its turn on.
+    return &target != actor.get() && target.alive() && Item::findTotem(target.equip[Slot::HEART]);
 }
 
 bool Battle::canReact() const {
@@ -77,6 +80,10 @@ void Battle::react(const Stats& target) {
     if (isP(target)) {
         play(target, "guard");
         life_->conjure(target, Slot::HEART);
+        if (isP(*actor)) {
+            // A friend's spell: the caster has stepped out in front of the shield, and must not vanish behind it.
+            life_->sortDepths();
+        }
     }
 }
 

@@ -53,7 +53,7 @@ TEST(CastPuppets, RaiseTheEventsThatABattleWaitsFor) {
         {"fall", {}},
         {"victory", {}},
     };
-    const Names allyCast{"execute", "endturn"};
+    const Names allyCast{"react", "execute", "endturn"};
     const Names foeCast{"react", "execute", "unsummon", "endturn"};
     for (const std::string_view puppet : {"corvin", "corvin_child", "deugan", "deugan_child", "emeela", "elwyen",
                                           "meraeadyth", "enki", "sylvia", "collie", "steele", "steele_child"}) {

@@ -61,6 +61,38 @@ TEST_F(Endings, CalmedMiasmonAreTamedButBossesAndPeopleAreNot) {
     play("until-screen Field");
 }
 
+TEST_F(Endings, VictoryWaitsForTheLastFadeAndPopupsButNotForTheTurnUnderWay) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> calm;
+    };
+    const std::vector<Case> cases{
+        {"a member's summon calms the last foe",
+         [this] {
+             nearlyCalm();
+             player().cast("summon", "PUP01");
+         }},
+        {"the last foe is calmed while a member chooses",
+         [this] {
+             player().untilTurn();
+             Battle::foes[0]->hp = Battle::foes[0]->maxhp;
+         }},
+    };
+    for (const auto& [name, calm] : cases) {
+        enterField("corvin:0");
+        fight({"PUP01"});
+        calm();
+        ASSERT_TRUE(game().waitFor([] { return Battle::foes.empty(); })) << name;
+        ASSERT_TRUE(game().waitFor([&] { return !game().shows("Tamed a "); })) << name;
+        const int fadedAt = game().framesRun();
+        ASSERT_TRUE(game().waitFor([] { return battle().isWon(); })) << name;
+        EXPECT_LE(game().framesRun() - fadedAt, 1) << name;
+        EXPECT_EQ(battle().com, nullptr) << name;
+        EXPECT_EQ(animationOf(member("corvin")), "victory") << name;
+        play("until-screen Field");
+    }
+}
+
 TEST_F(Endings, VictoryRestoresThePartyAndResumesTheConversation) {
     world.party = "corvin:0 deugan:0 enki:0";
     world.encounters("A", "1_7");
@@ -112,6 +144,44 @@ TEST_F(Endings, ABattleWithoutFoesIsWonAtOnce) {
     fight(std::vector<StatsPtr>());
     EXPECT_THAT(warnings, Contains(HasSubstr("without foes")));
     play("until-screen Field");
+}
+
+TEST_F(Endings, ABattleThatAScriptLeavesWithoutAPartyIsLost) {
+    world.conv("desertion", R"(<node mode="2" words="PARTY -"/>)");
+    world.conv("menu_corvin", R"(<node mode="2" words="PARTY -"><nodes><node words="Alone."/></nodes></node>)");
+    struct Way {
+        std::string_view name;
+        std::function<void()> leave;
+        bool beforeItBegins = false;
+    };
+    const std::vector<Way> ways{
+        {"before it begins", [] { GameData::party.clear(); }, true},
+        {"as it begins", [] { GameData::party.clear(); }},
+        {"in its opening conversation", [] { Battle::comments = {"desertion"}; }},
+        {"after a turn",
+         [this] {
+             player().untilTurn();
+             Battle::comments = {"desertion"};
+         }},
+        {"in the menu, on a member's turn",
+         [this] {
+             player().choose("menu");
+             play("until Play time\ntap-text Corvin\nuntil Alone.\nkey BACK\ntap-text Integration\nkey ENTER");
+         }},
+    };
+    for (const auto& [name, leave, beforeItBegins] : ways) {
+        enterField("corvin:0 deugan:0");
+        if (beforeItBegins) {
+            leave();
+        }
+        fight({"MONSTER"});
+        if (!beforeItBegins) {
+            leave();
+        }
+        EXPECT_TRUE(passTurnsUntil([] { return GameData::party.empty(); })) << name;
+        EXPECT_TRUE(passTurnsUntil([] { return Driver::screenName() == "GameOverScreen"; })) << name;
+        game().wait(300);
+    }
 }
 
 TEST_F(Endings, MissingAndWordlessConversationsDoNotHoldTheBattle) {

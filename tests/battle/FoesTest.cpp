@@ -70,12 +70,16 @@ TEST_F(Foes, AComboWithNoLeadInIsCastAtOnceAndThePartyStillActs) {
     EXPECT_EQ(battle().roundNum(), 3);
 }
 
-TEST_F(Foes, ACalmedFoesComboPassesToNobody) {
+TEST_F(Foes, ACalmedFoesComboPassesToTheNextFoe) {
     enterField("deugan:1");
     fight({"ANXARK", "MONSTER"});
+    // Feeding on a calm member calms the Anxark, before the extra turn that it queued.
     member("deugan").emotion = 0;
     Battle::foes[0]->hp = 999;
-    EXPECT_THAT(watch(2), ElementsAre("Anxark uses Feed on Deugan", "Monster uses Pain on Deugan"));
+    const StatsPtr monster = Battle::foes[1];
+    EXPECT_THAT(watch(3), ElementsAre("Anxark uses Feed on Deugan", "Monster uses Wave of Anxiety on Deugan",
+                                      "Monster uses Pain on Deugan"));
+    EXPECT_EQ(monster->countdown, 1) << "the turn that uses a combo is not counted";
 }
 
 } // namespace

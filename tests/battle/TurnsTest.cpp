@@ -80,6 +80,79 @@ TEST_F(Turns, OneReactionGuardsEveryTargetWithAHeartTotem) {
     EXPECT_THAT(GameData::integration["collie"], IsEmpty());
 }
 
+struct Reaction {
+    std::string_view name;
+    std::string_view caster;
+    std::string_view skill;
+    std::string_view target;
+    /// What the target wears on the Heart, if it is a party member.
+    std::string_view heart;
+    /// The puppet that a successful reaction summons; none when no reaction is offered.
+    std::string_view shield;
+};
+
+void PrintTo(const Reaction& reaction, std::ostream* out) {
+    *out << reaction.name;
+}
+
+class Reactions : public BattleTest, public testing::WithParamInterface<Reaction> {};
+
+TEST_P(Reactions, AreOfferedToWhoeverMayTakeThem) {
+    const Reaction& row = GetParam();
+    enterField("corvin:0 enki:0");
+    member("corvin").equip[Slot::HEART] = "";
+    if (GameData::inParty(row.target)) {
+        member(row.target).equip[Slot::HEART] = std::string(row.heart);
+    }
+    member("enki").equip[Slot::MEMENTO + 1] = "ENKIMEM1";
+    fight({"PUP01"});
+    const StatsPtr pup = Battle::foes[0];
+    const StatsPtr caster = row.caster == "foe" ? pup : GameData::record(row.caster);
+    if (caster == pup) {
+        pup->arsenal = makeArsenal({{.skill = std::string(row.skill), .tt = std::string(row.target)}});
+    } else {
+        ASSERT_TRUE(passTurnsUntil([&] { return BattlePlayer::isPlayersTurn() && Battle::actor == caster; }));
+        player().cast(row.skill, row.target);
+    }
+    ASSERT_TRUE(
+        passTurnsUntil([&] { return Battle::actor == caster && battle().life().casterFor(*caster).reactionChance; }));
+
+    game().tap({200, 100});
+    if (row.shield.empty()) {
+        EXPECT_FALSE(heard("ding") || heard("error"));
+        EXPECT_THAT(summons(), IsEmpty());
+    } else {
+        EXPECT_TRUE(heard("ding"));
+        EXPECT_THAT(summons(), ElementsAre(row.shield));
+    }
+    if (!row.shield.empty() && GameData::inParty(row.target)) {
+        EXPECT_EQ(animationOf(member(row.target)), "guard");
+    }
+    if (!row.shield.empty() && GameData::inParty(row.target) && GameData::inParty(row.caster)) {
+        // The caster has stepped out in front of the target, and must not vanish behind the shield.
+        std::vector<std::string> front;
+        for (const auto& node : battle().life().children()) {
+            if (node.get() == &battle().life().modelOf(*caster) || node->name == Model::SUMMON) {
+                front.push_back(node->name == Model::SUMMON ? "shield" : "caster");
+            }
+        }
+        EXPECT_THAT(front, ElementsAre("shield", "caster"));
+    }
+    untilExecuted();
+    player().untilTurn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, Reactions,
+                         testing::Values(Reaction{"FriendsSpell", "enki", "ENTHUSE", "corvin", "MONSTER", "monster"},
+                                         Reaction{"FriendsSpellWithoutHeartTotem", "enki", "ENTHUSE", "corvin", "", ""},
+                                         Reaction{"SpellOnItsOwnCaster", "enki", "ENTHUSE", "enki", "MONSTER", ""},
+                                         Reaction{"FriendsSpellOnAFoe", "enki", "ENTHUSE", "PUP01", "", ""},
+                                         Reaction{"Summon", "corvin", "summon", "PUP01", "", "leafish"},
+                                         Reaction{"FoesSpell", "foe", "PAIN", "enki", "*GRUUL", "gruul"},
+                                         Reaction{"FoesSpellThatAllowsNoReaction", "foe", "FEED", "enki", "MONSTER",
+                                                  ""}),
+                         [](const testing::TestParamInfo<Reaction>& info) { return std::string(info.param.name); });
+
 TEST_F(Turns, NobodyReactsToTheirOwnSpell) {
     enterField("deugan:2");
     fight({"PUP01"});

@@ -99,7 +99,10 @@ void drawBoon(Container& rows, const IntegrationRow& row, const Rect& box, bool 
 } // namespace
 
 IntegrationPage::IntegrationPage() {
-    choose(GameData::getAlly(0));
+    // A script may have emptied the party; then there is nobody to show.
+    if (const StatsPtr first = GameData::getAlly(0)) {
+        choose(first);
+    }
 }
 
 void IntegrationPage::choose(const StatsPtr& member) {
@@ -115,13 +118,15 @@ void IntegrationPage::redraw() {
     for (std::size_t i = 0; i < party.size(); ++i) {
         drawMemberButton(party[i], i);
     }
-    if (GameData::isIntegrationDisabled(*member_)) {
-        addText(*this, "Currently disabled for this character!", {LIST_LEFT + NOTICE_MARGIN, NOTICE_MARGIN},
-                MenuPalette::TEXT1);
-    } else {
-        drawList();
+    if (member_) {
+        if (GameData::isIntegrationDisabled(*member_)) {
+            addText(*this, "Currently disabled for this character!", {LIST_LEFT + NOTICE_MARGIN, NOTICE_MARGIN},
+                    MenuPalette::TEXT1);
+        } else {
+            drawList();
+        }
+        drawFigures();
     }
-    drawFigures();
     explain();
     finishPage(returnToHub);
 }
