@@ -5,11 +5,13 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace nl {
@@ -40,6 +42,22 @@ Bitmap premultipliedPixelsOf(const Texture::Patch& patch) {
     return pixels;
 }
 
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+Renderer::Way wayOf(const DrawList::Batch& batch, bool offscreen) {
+    if (batch.texture == nullptr) {
+        return {.offscreen = offscreen, .blend = batch.blend};
+    }
+    return {.offscreen = offscreen,
+            .textured = true,
+            .wideByPowerOfTwo = isPowerOfTwo(batch.texture->width),
+            .highByPowerOfTwo = isPowerOfTwo(batch.texture->height),
+            .smooth = batch.smooth,
+            .blend = batch.blend};
+}
+
 void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch, const Bitmap& pixels) {
     const SDL_Rect area{toInt(patch.area.x), toInt(patch.area.y), pixels.width(), pixels.height()};
     SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
@@ -55,16 +73,76 @@ public:
                                                  (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))) {}
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
-    void forgetTextures() { uploads_.clear(); }
+
+    void forgetTextures() {
+        uploads_.clear();
+        // A new device has built none of its programs yet.
+        warmUpSheets_ = {};
+        warmUpTarget_.reset();
+        if (!warmed_.empty() || warmingUp()) {
+            warmUp();
+        }
+    }
 
     void draw(const DrawList& list, Pixel background) {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
         SDL_RenderClear(sdl());
+        const bool offscreen = SDL_GetRenderTarget(sdl()) != nullptr;
         for (const DrawList::Batch& batch : list.batches()) {
+            drawn_.insert(wayOf(batch, offscreen));
             drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS));
         }
         SDL_RenderSetClipRect(sdl(), nullptr);
+    }
+
+    void warmUp() {
+        warmed_.clear();
+        toWarmUp_ = Way::all();
+    }
+
+    bool warmingUp() const { return !toWarmUp_.empty(); }
+    const std::set<Way>& drawn() const { return drawn_; }
+    const std::set<Way>& warmed() const { return warmed_; }
+
+    /// Draws in the next way that is still to be warmed up: a speck of nothing, which leaves the target as it was.
+    void warmUpStep() {
+        if (toWarmUp_.empty()) {
+            return;
+        }
+        const Way way = toWarmUp_.front();
+        toWarmUp_.erase(toWarmUp_.begin());
+        if (way.offscreen) {
+            if (!warmUpTarget_) {
+                warmUpTarget_ = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                             WARM_UP_SIDE, WARM_UP_SIDE));
+            }
+            SDL_SetRenderTarget(sdl(), warmUpTarget_.get());
+        }
+        SDL_Texture* texture = way.textured ? warmUpSheet(way.wideByPowerOfTwo, way.highByPowerOfTwo) : nullptr;
+        if (texture != nullptr) {
+            SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(texture, blendMode(way.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl(), blendMode(way.blend));
+        }
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        const std::array<DrawList::Vertex, CORNERS> speck{
+            {{0, 0, 0, 0, {}}, {1, 0, 1, 0, {}}, {1, 1, 1, 1, {}}, {0, 1, 0, 1, {}}}};
+        growIndices(1);
+        constexpr int STRIDE = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(sdl(), texture, &speck[0].x, STRIDE, reinterpret_cast<const SDL_Color*>(&speck[0].colour),
+                              STRIDE, &speck[0].u, STRIDE, CORNERS, indices_.data(), INDICES_PER_SPRITE, sizeof(int));
+        // The driver builds the program when it is given the draw, which is now rather than with the next frame.
+        SDL_RenderFlush(sdl());
+        if (way.offscreen) {
+            SDL_SetRenderTarget(sdl(), nullptr);
+        }
+        warmed_.insert(way);
+        if (toWarmUp_.empty()) {
+            warmUpSheets_ = {};
+            warmUpTarget_.reset();
+        }
     }
 
 private:
@@ -202,8 +280,29 @@ private:
         }
     }
 
+    /// The sides of the warm-up's target and sheets: a power of two, and one less for the sheets that are not.
+    static constexpr int WARM_UP_SIDE = 4;
+
+    SDL_Texture* warmUpSheet(bool wideByPowerOfTwo, bool highByPowerOfTwo) {
+        SdlHandle<SDL_Texture>& sheet = warmUpSheets_.at((wideByPowerOfTwo ? 2 : 0) + (highByPowerOfTwo ? 1 : 0));
+        if (!sheet) {
+            const int width = wideByPowerOfTwo ? WARM_UP_SIDE : WARM_UP_SIDE - 1;
+            const int height = highByPowerOfTwo ? WARM_UP_SIDE : WARM_UP_SIDE - 1;
+            sheet =
+                sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+            const Bitmap clear(width, height);
+            SDL_UpdateTexture(sheet.get(), nullptr, clear.data(), width * static_cast<int>(sizeof(Pixel)));
+        }
+        return sheet.get();
+    }
+
     SdlHandle<SDL_Renderer> sdl_;
     std::map<const Texture*, Upload> uploads_;
+    std::set<Way> drawn_;
+    std::set<Way> warmed_;
+    std::vector<Way> toWarmUp_;
+    std::array<SdlHandle<SDL_Texture>, 4> warmUpSheets_;
+    SdlHandle<SDL_Texture> warmUpTarget_;
     std::vector<int> indices_;
     std::optional<Ahead> ahead_;
 };
@@ -221,6 +320,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
     }
     device_->draw(list, Pixel::opaque(0));
     SDL_RenderPresent(device_->sdl());
+    device_->warmUpStep();
     device_->prepareAhead();
 }
 
@@ -239,6 +339,39 @@ Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel back
 
 void Renderer::forgetTextures() {
     device_->forgetTextures();
+}
+
+std::vector<Renderer::Way> Renderer::Way::all() {
+    std::vector<Way> ways;
+    for (const bool offscreen : {false, true}) {
+        for (const Blend blend : {Blend::Normal, Blend::Screen}) {
+            ways.push_back({.offscreen = offscreen, .blend = blend});
+            for (const bool wide : {false, true}) {
+                for (const bool high : {false, true}) {
+                    for (const bool smooth : {false, true}) {
+                        ways.push_back({offscreen, true, wide, high, smooth, blend});
+                    }
+                }
+            }
+        }
+    }
+    return ways;
+}
+
+void Renderer::warmUp() {
+    device_->warmUp();
+}
+
+bool Renderer::warmingUp() const {
+    return device_->warmingUp();
+}
+
+std::vector<Renderer::Way> Renderer::waysDrawn() const {
+    return {device_->drawn().begin(), device_->drawn().end()};
+}
+
+std::vector<Renderer::Way> Renderer::waysWarmedUp() const {
+    return {device_->warmed().begin(), device_->warmed().end()};
 }
 
 } // namespace nl
