@@ -46,16 +46,19 @@ bool isPowerOfTwo(int side) {
     return side > 0 && (side & (side - 1)) == 0;
 }
 
-Renderer::Way wayOf(const DrawList::Batch& batch, bool offscreen) {
-    if (batch.texture == nullptr) {
-        return {.offscreen = offscreen, .blend = batch.blend};
+/// As the GPU's driver sees it.
+Renderer::Way wayOf(SDL_Texture* texture, Blend blend, bool offscreen) {
+    Renderer::Way way{.offscreen = offscreen, .textured = texture != nullptr, .blend = blend};
+    if (texture != nullptr) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &mode);
+        way.smooth = mode != SDL_ScaleModeNearest;
+        way.sideOfPowerOfTwo = isPowerOfTwo(width) || isPowerOfTwo(height);
     }
-    return {.offscreen = offscreen,
-            .textured = true,
-            .wideByPowerOfTwo = isPowerOfTwo(batch.texture->width),
-            .highByPowerOfTwo = isPowerOfTwo(batch.texture->height),
-            .smooth = batch.smooth,
-            .blend = batch.blend};
+    return way;
 }
 
 void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch, const Bitmap& pixels) {
@@ -76,8 +79,9 @@ public:
 
     void forgetTextures() {
         uploads_.clear();
+        white_.reset();
         // A new device has built none of its programs yet.
-        warmUpSheets_ = {};
+        warmUpSheet_.reset();
         warmUpTarget_.reset();
         if (!warmed_.empty() || warmingUp()) {
             warmUp();
@@ -90,8 +94,7 @@ public:
         SDL_RenderClear(sdl());
         const bool offscreen = SDL_GetRenderTarget(sdl()) != nullptr;
         for (const DrawList::Batch& batch : list.batches()) {
-            drawn_.insert(wayOf(batch, offscreen));
-            drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS));
+            drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS), offscreen);
         }
         SDL_RenderSetClipRect(sdl(), nullptr);
     }
@@ -119,13 +122,12 @@ public:
             }
             SDL_SetRenderTarget(sdl(), warmUpTarget_.get());
         }
-        SDL_Texture* texture = way.textured ? warmUpSheet(way.wideByPowerOfTwo, way.highByPowerOfTwo) : nullptr;
-        if (texture != nullptr) {
-            SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            SDL_SetTextureBlendMode(texture, blendMode(way.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl(), blendMode(way.blend));
+        if (!warmUpSheet_) {
+            warmUpSheet_ = sheetOfSide(PLAIN_SIDE, Pixel{});
         }
+        SDL_Texture* texture = warmUpSheet_.get();
+        SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture, blendMode(way.blend));
         SDL_RenderSetClipRect(sdl(), nullptr);
         const std::array<DrawList::Vertex, CORNERS> speck{
             {{0, 0, 0, 0, {}}, {1, 0, 1, 0, {}}, {1, 1, 1, 1, {}}, {0, 1, 0, 1, {}}}};
@@ -140,7 +142,7 @@ public:
         }
         warmed_.insert(way);
         if (toWarmUp_.empty()) {
-            warmUpSheets_ = {};
+            warmUpSheet_.reset();
             warmUpTarget_.reset();
         }
     }
@@ -157,18 +159,15 @@ private:
         bool smooth = false;
     };
 
-    void drawBatch(const DrawList::Batch& batch, Vertices vertices) {
+    void drawBatch(const DrawList::Batch& batch, Vertices vertices, bool offscreen) {
         const SDL_Rect scissor = scissorOf(batch.clip.value_or(Rect{}));
         if (batch.clip && SDL_RectEmpty(&scissor) == SDL_TRUE) {
             return;
         }
         SDL_RenderSetClipRect(sdl(), batch.clip ? &scissor : nullptr);
-        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : nullptr;
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl(), blendMode(batch.blend));
-        }
+        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : white();
+        SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+        drawn_.insert(wayOf(texture, batch.blend, offscreen));
         growIndices(batch.sprites);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
         const auto sprites = static_cast<int>(batch.sprites);
@@ -189,8 +188,8 @@ private:
                                               Vertices vertices) {
         std::vector<std::size_t> shown;
         for (std::size_t first = 0; first < vertices.size(); first += CORNERS) {
-            const Point texel{vertices[first].u * static_cast<double>(source.width),
-                              vertices[first].v * static_cast<double>(source.height)};
+            const Point texel{vertices[first].u * static_cast<double>(source.widthOnGpu()),
+                              vertices[first].v * static_cast<double>(source.heightOnGpu())};
             const auto patch = std::ranges::find_if(
                 waiting, [&](std::size_t patch) { return source.patches[patch].area.contains(texel); });
             if (patch != waiting.end()) {
@@ -217,7 +216,7 @@ private:
         });
         if (isNew) {
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          source.width, source.height));
+                                                          source.widthOnGpu(), source.heightOnGpu()));
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Texture::Patch& patch = source.patches[shown[i]];
@@ -280,20 +279,25 @@ private:
         }
     }
 
-    /// The sides of the warm-up's target and sheets: a power of two, and one less for the sheets that are not.
+    /// The side of the white texture and of the warm-up's, which is not a power of two, and of the warm-up's target.
+    static constexpr int PLAIN_SIDE = 3;
     static constexpr int WARM_UP_SIDE = 4;
 
-    SDL_Texture* warmUpSheet(bool wideByPowerOfTwo, bool highByPowerOfTwo) {
-        SdlHandle<SDL_Texture>& sheet = warmUpSheets_.at((wideByPowerOfTwo ? 2 : 0) + (highByPowerOfTwo ? 1 : 0));
-        if (!sheet) {
-            const int width = wideByPowerOfTwo ? WARM_UP_SIDE : WARM_UP_SIDE - 1;
-            const int height = highByPowerOfTwo ? WARM_UP_SIDE : WARM_UP_SIDE - 1;
-            sheet =
-                sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-            const Bitmap clear(width, height);
-            SDL_UpdateTexture(sheet.get(), nullptr, clear.data(), width * static_cast<int>(sizeof(Pixel)));
+    SdlHandle<SDL_Texture> sheetOfSide(int side, Pixel colour) {
+        auto sheet = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+        const Bitmap pixels(side, side, colour);
+        SDL_UpdateTexture(sheet.get(), nullptr, pixels.data(), side * static_cast<int>(sizeof(Pixel)));
+        return sheet;
+    }
+
+    /// What plain quads are drawn from when no texture of theirs has a white spot, so that they take the same programs
+    /// as textured ones. Their corners all sample its first texel.
+    SDL_Texture* white() {
+        if (!white_) {
+            white_ = sheetOfSide(PLAIN_SIDE, Pixel::opaque(WHITE));
+            SDL_SetTextureScaleMode(white_.get(), SDL_ScaleModeNearest);
         }
-        return sheet.get();
+        return white_.get();
     }
 
     SdlHandle<SDL_Renderer> sdl_;
@@ -301,7 +305,8 @@ private:
     std::set<Way> drawn_;
     std::set<Way> warmed_;
     std::vector<Way> toWarmUp_;
-    std::array<SdlHandle<SDL_Texture>, 4> warmUpSheets_;
+    SdlHandle<SDL_Texture> white_;
+    SdlHandle<SDL_Texture> warmUpSheet_;
     SdlHandle<SDL_Texture> warmUpTarget_;
     std::vector<int> indices_;
     std::optional<Ahead> ahead_;
@@ -344,14 +349,9 @@ void Renderer::forgetTextures() {
 std::vector<Renderer::Way> Renderer::Way::all() {
     std::vector<Way> ways;
     for (const bool offscreen : {false, true}) {
-        for (const Blend blend : {Blend::Normal, Blend::Screen}) {
-            ways.push_back({.offscreen = offscreen, .blend = blend});
-            for (const bool wide : {false, true}) {
-                for (const bool high : {false, true}) {
-                    for (const bool smooth : {false, true}) {
-                        ways.push_back({offscreen, true, wide, high, smooth, blend});
-                    }
-                }
+        for (const bool smooth : {false, true}) {
+            for (const Blend blend : {Blend::Normal, Blend::Screen}) {
+                ways.push_back({.offscreen = offscreen, .smooth = smooth, .blend = blend});
             }
         }
     }

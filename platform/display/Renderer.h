@@ -31,17 +31,17 @@ public:
     void forgetTextures();
 
     /// A way of drawing for which the GPU's driver builds a program of its own, the first time that something is drawn
-    /// that way. Textures whose sides are powers of two are sampled by other programs than the rest.
+    /// that way. Plain quads are drawn from a white texture, and no texture has a side that is a power of two, which
+    /// would take other programs, so every way is textured and has none; the two are told apart so that this shows.
     struct Way {
         bool offscreen = false;
-        bool textured = false;
-        bool wideByPowerOfTwo = false;
-        bool highByPowerOfTwo = false;
+        bool textured = true;
         bool smooth = false;
         Blend blend = Blend::Normal;
+        bool sideOfPowerOfTwo = false;
 
         auto operator<=>(const Way&) const = default;
-        /// Every way in which the renderer can draw.
+        /// Every way in which the renderer draws.
         static std::vector<Way> all();
     };
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace nl {
@@ -89,18 +90,15 @@ TEST_F(Display, SheetsAndQuadsShareOneDrawCallAndSurviveALostDevice) {
     EXPECT_TRUE(stage.captureScreen() == before);
 }
 
-TEST_F(Display, TellsTheWaysOfDrawingApartAsTheGpuDriverDoes) {
+TEST_F(Display, DrawsPlainQuadsAndTexturesOfEverySizeInTheSameFewWays) {
     using Way = Renderer::Way;
-    const std::vector<std::tuple<int, int, bool, Blend>> sprites{{8, 8, false, Blend::Normal},
-                                                                 {8, 3, true, Blend::Normal},
-                                                                 {3, 8, false, Blend::Screen},
-                                                                 {3, 3, true, Blend::Screen},
-                                                                 {0, 0, false, Blend::Screen}};
-    std::vector<Way> expected;
+    const std::vector<std::tuple<int, int, bool, Blend>> sprites{
+        {8, 8, false, Blend::Normal}, {8, 3, true, Blend::Normal},  {3, 8, false, Blend::Screen},
+        {3, 3, true, Blend::Screen},  {0, 0, false, Blend::Normal}, {0, 0, false, Blend::Screen}};
+    std::set<Way> expected;
     for (const bool offscreen : {false, true}) {
         for (const auto& [width, height, smooth, blend] : sprites) {
-            expected.push_back(width == 0 ? Way{.offscreen = offscreen, .blend = blend}
-                                          : Way{offscreen, true, width == 8, height == 8, smooth, blend});
+            expected.insert({.offscreen = offscreen, .smooth = smooth, .blend = blend});
         }
     }
     for (const auto& [width, height, smooth, blend] : sprites) {
@@ -115,10 +113,8 @@ TEST_F(Display, TellsTheWaysOfDrawingApartAsTheGpuDriverDoes) {
     stage.present();
     stage.captureScreen();
 
-    EXPECT_THAT(window.renderer().waysDrawn(), testing::UnorderedElementsAreArray(expected));
-    for (const Way& way : expected) {
-        EXPECT_THAT(Way::all(), testing::Contains(way));
-    }
+    EXPECT_THAT(window.renderer().waysDrawn(), testing::ElementsAreArray(expected));
+    EXPECT_THAT(Way::all(), testing::IsSupersetOf(expected));
 }
 
 TEST_F(Display, WarmsUpEveryWayOfDrawingOneAFrameFromTheNextAndAgainOnANewDevice) {
