@@ -279,8 +279,9 @@ private:
         }
     }
 
-    /// The side of the white texture and of the warm-up's, which is not a power of two, and of the warm-up's target.
+    /// The side of the white texture and of the warm-up's, which like every texture's is not a power of two.
     static constexpr int PLAIN_SIDE = 3;
+    /// The side of the warm-up's target, whose size does not matter.
     static constexpr int WARM_UP_SIDE = 4;
 
     SdlHandle<SDL_Texture> sheetOfSide(int side, Pixel colour) {
