@@ -63,6 +63,8 @@ void Game::finishLoading() {
     const auto title = std::make_shared<TitleScreen>();
     setPanel(title);
     title->fadeyBits->setAlpha(0);
+    // While the title fades in, the GPU's driver builds what every later screen draws with.
+    stage().warmUpDrawing();
 }
 
 void Game::activate() {

@@ -24,8 +24,8 @@ Rect textureCoordinates(const Sprite& sprite, const Texture* texture) {
     }
     const Rect area = sprite.texture != nullptr ? sprite.source : texture->whiteSpot.value_or(Rect{});
     const double inset = sprite.smooth || sprite.texture == nullptr ? SMOOTH_INSET : SHARP_INSET;
-    const double perColumn = 1.0 / texture->width;
-    const double perRow = 1.0 / texture->height;
+    const double perColumn = 1.0 / texture->widthOnGpu();
+    const double perRow = 1.0 / texture->heightOnGpu();
     return {(area.x + inset) * perColumn, (area.y + inset) * perRow, (area.width - 2 * inset) * perColumn,
             (area.height - 2 * inset) * perRow};
 }

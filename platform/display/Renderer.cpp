@@ -5,11 +5,13 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace nl {
@@ -40,6 +42,25 @@ Bitmap premultipliedPixelsOf(const Texture::Patch& patch) {
     return pixels;
 }
 
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+/// As the GPU's driver sees it.
+Renderer::Way wayOf(SDL_Texture* texture, Blend blend, bool offscreen) {
+    Renderer::Way way{.offscreen = offscreen, .textured = texture != nullptr, .blend = blend};
+    if (texture != nullptr) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &mode);
+        way.smooth = mode != SDL_ScaleModeNearest;
+        way.sideOfPowerOfTwo = isPowerOfTwo(width) || isPowerOfTwo(height);
+    }
+    return way;
+}
+
 void uploadPatch(SDL_Texture* texture, const Texture::Patch& patch, const Bitmap& pixels) {
     const SDL_Rect area{toInt(patch.area.x), toInt(patch.area.y), pixels.width(), pixels.height()};
     SDL_UpdateTexture(texture, &area, pixels.data(), area.w * static_cast<int>(sizeof(Pixel)));
@@ -55,16 +76,75 @@ public:
                                                  (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))) {}
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
-    void forgetTextures() { uploads_.clear(); }
+
+    void forgetTextures() {
+        uploads_.clear();
+        white_.reset();
+        // A new device has built none of its programs yet.
+        warmUpSheet_.reset();
+        warmUpTarget_.reset();
+        if (!warmed_.empty() || warmingUp()) {
+            warmUp();
+        }
+    }
 
     void draw(const DrawList& list, Pixel background) {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         SDL_SetRenderDrawColor(sdl(), background.r, background.g, background.b, background.a);
         SDL_RenderClear(sdl());
+        const bool offscreen = SDL_GetRenderTarget(sdl()) != nullptr;
         for (const DrawList::Batch& batch : list.batches()) {
-            drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS));
+            drawBatch(batch, std::span(list.vertices()).subspan(batch.firstVertex, batch.sprites * CORNERS), offscreen);
         }
         SDL_RenderSetClipRect(sdl(), nullptr);
+    }
+
+    void warmUp() {
+        warmed_.clear();
+        toWarmUp_ = Way::all();
+    }
+
+    bool warmingUp() const { return !toWarmUp_.empty(); }
+    const std::set<Way>& drawn() const { return drawn_; }
+    const std::set<Way>& warmed() const { return warmed_; }
+
+    /// Draws in the next way that is still to be warmed up: a speck of nothing, which leaves the target as it was.
+    void warmUpStep() {
+        if (toWarmUp_.empty()) {
+            return;
+        }
+        const Way way = toWarmUp_.front();
+        toWarmUp_.erase(toWarmUp_.begin());
+        if (way.offscreen) {
+            if (!warmUpTarget_) {
+                warmUpTarget_ = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                             WARM_UP_SIDE, WARM_UP_SIDE));
+            }
+            SDL_SetRenderTarget(sdl(), warmUpTarget_.get());
+        }
+        if (!warmUpSheet_) {
+            warmUpSheet_ = sheetOfSide(PLAIN_SIDE, Pixel{});
+        }
+        SDL_Texture* texture = warmUpSheet_.get();
+        SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture, blendMode(way.blend));
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        const std::array<DrawList::Vertex, CORNERS> speck{
+            {{0, 0, 0, 0, {}}, {1, 0, 1, 0, {}}, {1, 1, 1, 1, {}}, {0, 1, 0, 1, {}}}};
+        growIndices(1);
+        constexpr int STRIDE = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(sdl(), texture, &speck[0].x, STRIDE, reinterpret_cast<const SDL_Color*>(&speck[0].colour),
+                              STRIDE, &speck[0].u, STRIDE, CORNERS, indices_.data(), INDICES_PER_SPRITE, sizeof(int));
+        // The driver builds the program when it is given the draw, which is now rather than with the next frame.
+        SDL_RenderFlush(sdl());
+        if (way.offscreen) {
+            SDL_SetRenderTarget(sdl(), nullptr);
+        }
+        warmed_.insert(way);
+        if (toWarmUp_.empty()) {
+            warmUpSheet_.reset();
+            warmUpTarget_.reset();
+        }
     }
 
 private:
@@ -79,18 +159,15 @@ private:
         bool smooth = false;
     };
 
-    void drawBatch(const DrawList::Batch& batch, Vertices vertices) {
+    void drawBatch(const DrawList::Batch& batch, Vertices vertices, bool offscreen) {
         const SDL_Rect scissor = scissorOf(batch.clip.value_or(Rect{}));
         if (batch.clip && SDL_RectEmpty(&scissor) == SDL_TRUE) {
             return;
         }
         SDL_RenderSetClipRect(sdl(), batch.clip ? &scissor : nullptr);
-        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : nullptr;
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl(), blendMode(batch.blend));
-        }
+        SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : white();
+        SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+        drawn_.insert(wayOf(texture, batch.blend, offscreen));
         growIndices(batch.sprites);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
         const auto sprites = static_cast<int>(batch.sprites);
@@ -111,8 +188,8 @@ private:
                                               Vertices vertices) {
         std::vector<std::size_t> shown;
         for (std::size_t first = 0; first < vertices.size(); first += CORNERS) {
-            const Point texel{vertices[first].u * static_cast<double>(source.width),
-                              vertices[first].v * static_cast<double>(source.height)};
+            const Point texel{vertices[first].u * static_cast<double>(source.widthOnGpu()),
+                              vertices[first].v * static_cast<double>(source.heightOnGpu())};
             const auto patch = std::ranges::find_if(
                 waiting, [&](std::size_t patch) { return source.patches[patch].area.contains(texel); });
             if (patch != waiting.end()) {
@@ -139,7 +216,7 @@ private:
         });
         if (isNew) {
             upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          source.width, source.height));
+                                                          source.widthOnGpu(), source.heightOnGpu()));
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Texture::Patch& patch = source.patches[shown[i]];
@@ -202,8 +279,36 @@ private:
         }
     }
 
+    /// The side of the white texture and of the warm-up's, which like every texture's is not a power of two.
+    static constexpr int PLAIN_SIDE = 3;
+    /// The side of the warm-up's target, whose size does not matter.
+    static constexpr int WARM_UP_SIDE = 4;
+
+    SdlHandle<SDL_Texture> sheetOfSide(int side, Pixel colour) {
+        auto sheet = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+        const Bitmap pixels(side, side, colour);
+        SDL_UpdateTexture(sheet.get(), nullptr, pixels.data(), side * static_cast<int>(sizeof(Pixel)));
+        return sheet;
+    }
+
+    /// What plain quads are drawn from when no texture of theirs has a white spot, so that they take the same programs
+    /// as textured ones. Their corners all sample its first texel.
+    SDL_Texture* white() {
+        if (!white_) {
+            white_ = sheetOfSide(PLAIN_SIDE, Pixel::opaque(WHITE));
+            SDL_SetTextureScaleMode(white_.get(), SDL_ScaleModeNearest);
+        }
+        return white_.get();
+    }
+
     SdlHandle<SDL_Renderer> sdl_;
     std::map<const Texture*, Upload> uploads_;
+    std::set<Way> drawn_;
+    std::set<Way> warmed_;
+    std::vector<Way> toWarmUp_;
+    SdlHandle<SDL_Texture> white_;
+    SdlHandle<SDL_Texture> warmUpSheet_;
+    SdlHandle<SDL_Texture> warmUpTarget_;
     std::vector<int> indices_;
     std::optional<Ahead> ahead_;
 };
@@ -221,6 +326,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
     }
     device_->draw(list, Pixel::opaque(0));
     SDL_RenderPresent(device_->sdl());
+    device_->warmUpStep();
     device_->prepareAhead();
 }
 
@@ -239,6 +345,34 @@ Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel back
 
 void Renderer::forgetTextures() {
     device_->forgetTextures();
+}
+
+std::vector<Renderer::Way> Renderer::Way::all() {
+    std::vector<Way> ways;
+    for (const bool offscreen : {false, true}) {
+        for (const bool smooth : {false, true}) {
+            for (const Blend blend : {Blend::Normal, Blend::Screen}) {
+                ways.push_back({.offscreen = offscreen, .smooth = smooth, .blend = blend});
+            }
+        }
+    }
+    return ways;
+}
+
+void Renderer::warmUp() {
+    device_->warmUp();
+}
+
+bool Renderer::warmingUp() const {
+    return device_->warmingUp();
+}
+
+std::vector<Renderer::Way> Renderer::waysDrawn() const {
+    return {device_->drawn().begin(), device_->drawn().end()};
+}
+
+std::vector<Renderer::Way> Renderer::waysWarmedUp() const {
+    return {device_->warmed().begin(), device_->warmed().end()};
 }
 
 } // namespace nl

@@ -6,6 +6,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Window.h"
 
+#include <utility>
+
 namespace nl {
 namespace {
 
@@ -79,6 +81,10 @@ const DrawList& Stage::batch() {
 
 void Stage::present() {
     window_.renderer().present(batch(), window_.width(), window_.height());
+    // From the next frame on, so that this one is not held back.
+    if (std::exchange(warmUpWanted_, false)) {
+        window_.renderer().warmUp();
+    }
 }
 
 Bitmap Stage::captureScreen() {

@@ -58,6 +58,8 @@ public:
     /// Lays the tree out at device resolution, ready for the renderer.
     const DrawList& batch();
     void present();
+    /// Has the renderer warm up every way of drawing over the frames shown from now on (`Renderer::warmUp`).
+    void warmUpDrawing() { warmUpWanted_ = true; }
 
     /// What `present` would show.
     Bitmap captureScreen();
@@ -73,6 +75,8 @@ private:
     std::vector<std::weak_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<Node>> animated_;
     DrawList drawList_;
+    /// Kept until a frame is shown, so that a window that draws nothing never starts its renderer for it.
+    bool warmUpWanted_ = false;
 };
 
 } // namespace nl

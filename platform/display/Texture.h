@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <bit>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,14 @@ public:
 
     /// A white spot, if there is one. Plain quads borrow it and so stay in this texture's batch.
     std::optional<Rect> whiteSpot;
+
+    /// The size of the texture on the GPU. A side that is a power of two gains a texel there, which nothing samples:
+    /// the GPU's driver may sample such textures with programs of their own, which it would have to build as well.
+    int widthOnGpu() const { return sideOnGpu(width); }
+    int heightOnGpu() const { return sideOnGpu(height); }
+
+private:
+    static int sideOnGpu(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? side + 1 : side; }
 };
 
 } // namespace nl

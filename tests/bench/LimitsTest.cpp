@@ -1,8 +1,12 @@
+#include "code/Game.h"
 #include "code/data/world/Room.h"
 #include "code/field/Field.h"
+#include "code/gui/screens/TitleScreen.h"
 #include "code/gui/widgets/Director.h"
 #include "code/utils/Screen.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/Window.h"
 #include "tests/support/GameTest.h"
 #include "tools/bench/Scenes.h"
 
@@ -115,6 +119,31 @@ TEST_F(LimitsTest, SwitchingScreensLeavesNoNodesOrTexturesBehind) {
     EXPECT_EQ(census.liveNodes(), nodes);
     EXPECT_EQ(census.liveTextures(), textures);
     EXPECT_THAT(screens, testing::ElementsAre("Battle", "Field", "Menu", "TitleScreen"));
+}
+
+TEST_F(LimitsTest, EveryWayThatRoomsBattlesAndTheMenuDrawIsWarmedUpWhileTheFirstTitleFadesIn) {
+    game().runFrame = [](Stage& stage) {
+        stage.step();
+        stage.present();
+    };
+    const Renderer& renderer = game().stage().window().renderer();
+    ASSERT_TRUE(game().waitFor(
+        [] { return std::dynamic_pointer_cast<TitleScreen>(Game::SELF->panel)->fadeyBits->alpha() >= 1; }));
+    EXPECT_FALSE(renderer.warmingUp());
+    const std::vector<Renderer::Way> warmed = renderer.waysWarmedUp();
+
+    scenes().visit(Scenes::firstHaunted(scenes().survey()));
+    Scenes::startBattle();
+    game().wait(30);
+    Scenes::leaveBattle();
+    game().wait(30);
+    Field::SELF->openMenu();
+    game().wait(30);
+    const std::vector<Renderer::Way> drawn = renderer.waysDrawn();
+    EXPECT_TRUE(std::ranges::any_of(drawn, &Renderer::Way::offscreen)) << "no snapshot was taken";
+    for (const Renderer::Way& way : drawn) {
+        EXPECT_THAT(warmed, testing::Contains(way));
+    }
 }
 
 } // namespace

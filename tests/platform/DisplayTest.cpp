@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace nl {
@@ -87,6 +88,55 @@ TEST_F(Display, SheetsAndQuadsShareOneDrawCallAndSurviveALostDevice) {
 
     window.renderer().forgetTextures();
     EXPECT_TRUE(stage.captureScreen() == before);
+}
+
+TEST_F(Display, DrawsPlainQuadsAndTexturesOfEverySizeInTheSameFewWays) {
+    using Way = Renderer::Way;
+    const std::vector<std::tuple<int, int, bool, Blend>> sprites{
+        {8, 8, false, Blend::Normal}, {8, 3, true, Blend::Normal},  {3, 8, false, Blend::Screen},
+        {3, 3, true, Blend::Screen},  {0, 0, false, Blend::Normal}, {0, 0, false, Blend::Screen}};
+    std::set<Way> expected;
+    for (const bool offscreen : {false, true}) {
+        for (const auto& [width, height, smooth, blend] : sprites) {
+            expected.insert({.offscreen = offscreen, .smooth = smooth, .blend = blend});
+        }
+    }
+    for (const auto& [width, height, smooth, blend] : sprites) {
+        const auto layer = root().make<Container>();
+        layer->blend = blend;
+        if (width == 0) {
+            layer->make<Quad>(0, 0, 4, 4, WHITE);
+        } else {
+            layer->make<Image>(Picture::of(plain(WHITE, width, height)))->smooth = smooth;
+        }
+    }
+    stage.present();
+    stage.captureScreen();
+
+    EXPECT_THAT(window.renderer().waysDrawn(), testing::ElementsAreArray(expected));
+    EXPECT_THAT(Way::all(), testing::IsSupersetOf(expected));
+}
+
+TEST_F(Display, WarmsUpEveryWayOfDrawingOneAFrameFromTheNextAndAgainOnANewDevice) {
+    root().make<Quad>(0, 0, 64, 32, 0x804000);
+    root().make<Image>(Picture::of(plain(0xFF8040, 5, 3)), 2, 2);
+    const Renderer& renderer = window.renderer();
+    const std::vector<Renderer::Way> all = Renderer::Way::all();
+
+    stage.warmUpDrawing();
+    stage.present();
+    EXPECT_TRUE(renderer.waysWarmedUp().empty());
+    for (std::size_t frame = 0; frame < all.size(); ++frame) {
+        EXPECT_TRUE(renderer.warmingUp()) << frame;
+        stage.present();
+    }
+    EXPECT_FALSE(renderer.warmingUp());
+    EXPECT_THAT(renderer.waysWarmedUp(), testing::UnorderedElementsAreArray(all));
+    EXPECT_EQ(shownAt(3, 3), 0xFF8040U);
+
+    window.renderer().forgetTextures();
+    EXPECT_TRUE(renderer.warmingUp());
+    EXPECT_TRUE(renderer.waysWarmedUp().empty());
 }
 
 TEST_F(Display, ASheetShowsWhetherItCameBeforeItsPageWasFirstDrawnOrAfter) {

@@ -1,7 +1,9 @@
 #include "tools/bench/SceneBench.h"
 
+#include "code/Game.h"
 #include "code/data/world/Room.h"
 #include "code/field/Field.h"
+#include "code/gui/screens/TitleScreen.h"
 #include "code/gui/widgets/Director.h"
 #include "tools/bench/Report.h"
 #include "tools/bench/Samples.h"
@@ -39,10 +41,12 @@ double heapMegabytes() {
 
 class SceneBench {
 public:
-    SceneBench(Report& report, const Options& options) : report_(report), driver_(options, 1, false) {
+    SceneBench(Report& report, const Options& options, bool shaderCache)
+        : report_(report), driver_(options, 1, false), shaderCache_(shaderCache) {
         // The driver opens its window first, since that chooses the video driver for both.
         driver_.stage().present();
         bare_.emplace();
+        showTitleFadingIn();
     }
 
     void run() {
@@ -60,6 +64,20 @@ public:
     }
 
 private:
+    /// As the player's game does, since the renderer warms up meanwhile.
+    void showTitleFadingIn() {
+        driver_.runFrame = [](Stage& stage) {
+            stage.step();
+            stage.present();
+            BareWindow::finishDrawing();
+        };
+        driver_.waitFor([] {
+            const auto title = std::dynamic_pointer_cast<TitleScreen>(Game::SELF->panel);
+            return !title || title->fadeyBits->alpha() >= 1;
+        });
+        driver_.runFrame = nullptr;
+    }
+
     void measureRoom(std::string_view title, const Scenes::Site& site) {
         Report::heading(fmt::format("{}: {}, in episode {}", title, site.name, site.episode));
         scenes_.visit(site);
@@ -127,7 +145,10 @@ private:
     /// The usual case against its own target, and the worst, a first showing, against a frame.
     void reportChange(std::string_view what, const Change& change, double usualTarget = FRAME) {
         report_.add({what, change.usual, usualTarget, "ms", "median, up to the new screen's batches"});
-        report_.add({"  at a first showing", change.worst, FRAME, "ms", "at worst, with first uploads, in CPU time"});
+        report_.add({"  at a first showing", change.worst, FRAME, "ms",
+                     fmt::format("at worst, with first uploads, in CPU time; {}",
+                                 shaderCache_ ? "its programs cached by the GPU's driver"
+                                              : "the GPU's driver caching nothing")});
     }
 
     void measureChanges() {
@@ -167,14 +188,15 @@ private:
 
     Report& report_;
     Driver driver_;
+    bool shaderCache_;
     Scenes scenes_{driver_};
     std::optional<BareWindow> bare_;
 };
 
 } // namespace
 
-void measureScenes(Report& report, const Options& options) {
-    SceneBench(report, options).run();
+void measureScenes(Report& report, const Options& options, bool shaderCache) {
+    SceneBench(report, options, shaderCache).run();
 }
 
 } // namespace nl

@@ -30,6 +30,13 @@ void chooseDevices() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+/// The scenes are measured as a player's first start meets them, on a driver that has built none of the game's
+/// programs. Set before this process starts its own GPU driver, and after the children of the other parts have been
+/// started.
+void disableShaderCache() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
 nl::Options optionsFor(const std::filesystem::path& home) {
     return {
         .width = nl::BareWindow::WIDTH, .height = nl::BareWindow::HEIGHT, .data = nl::programFolder(), .home = home};
@@ -38,7 +45,10 @@ nl::Options optionsFor(const std::filesystem::path& home) {
 int measure(int argc, char** argv) {
     CLI::App app("Measures Nightloom against its targets. See docs/performance.md.");
     std::vector<std::string> parts{"start", "playthrough", "scenes", "saves"};
+    bool shaderCache = false;
     app.add_option("parts", parts, "What to measure; all of it by default")->check(CLI::IsMember(std::vector(parts)));
+    app.add_flag("--shader-cache", shaderCache,
+                 "Let the scenes use the GPU driver's cache of built programs, as a second start of the game does");
     CLI11_PARSE(app, argc, argv);
     const auto wanted = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
 
@@ -52,7 +62,10 @@ int measure(int argc, char** argv) {
         nl::measurePlaythrough(report);
     }
     if (wanted("scenes")) {
-        nl::measureScenes(report, optionsFor(nl::TemporaryFolder().path()));
+        if (!shaderCache) {
+            disableShaderCache();
+        }
+        nl::measureScenes(report, optionsFor(nl::TemporaryFolder().path()), shaderCache);
     }
     if (wanted("saves")) {
         nl::Report::heading("The save service");
