@@ -5,6 +5,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Sdl.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <future>
@@ -73,7 +74,12 @@ public:
     Device(SDL_Window* window, bool vsync)
         : sdl_(sdlChecked(SDL_CreateRenderer(window, -1,
                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                                 (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))) {}
+                                                 (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)))) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(sdl(), &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+            Texture::limitSidesOnGpu(std::min(info.max_texture_width, info.max_texture_height));
+        }
+    }
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
 

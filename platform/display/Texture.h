@@ -2,8 +2,10 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <atomic>
 #include <bit>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,8 +34,18 @@ public:
     int widthOnGpu() const { return sideOnGpu(width); }
     int heightOnGpu() const { return sideOnGpu(height); }
 
+    /// The largest side that the GPU takes. A side that the extra texel would take past it stays as it is, so that a
+    /// GPU whose limit is a page's side still holds the page.
+    static void limitSidesOnGpu(int largest) { largestSideOnGpu_.store(largest, std::memory_order_relaxed); }
+    static int largestSideOnGpu() { return largestSideOnGpu_.load(std::memory_order_relaxed); }
+
 private:
-    static int sideOnGpu(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? side + 1 : side; }
+    static int sideOnGpu(int side) {
+        const bool padded = std::has_single_bit(static_cast<unsigned>(side)) && side < largestSideOnGpu();
+        return padded ? side + 1 : side;
+    }
+
+    static inline std::atomic<int> largestSideOnGpu_{std::numeric_limits<int>::max()};
 };
 
 } // namespace nl

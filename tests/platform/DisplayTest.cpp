@@ -117,6 +117,19 @@ TEST_F(Display, DrawsPlainQuadsAndTexturesOfEverySizeInTheSameFewWays) {
     EXPECT_THAT(Way::all(), testing::IsSupersetOf(expected));
 }
 
+TEST(TextureOnGpu, GainsATexelOnASideOfAPowerOfTwoOnlyWhereTheGpuHoldsIt) {
+    const int before = Texture::largestSideOnGpu();
+    Texture::limitSidesOnGpu(2048);
+    const std::vector<std::pair<int, int>> sides{{3, 3}, {1024, 1025}, {1500, 1500}, {2048, 2048}};
+    for (const auto& [side, onGpu] : sides) {
+        Texture texture;
+        texture.width = side;
+        texture.height = 7;
+        EXPECT_EQ(texture.widthOnGpu(), onGpu) << side;
+    }
+    Texture::limitSidesOnGpu(before);
+}
+
 TEST_F(Display, WarmsUpEveryWayOfDrawingOneAFrameFromTheNextAndAgainOnANewDevice) {
     root().make<Quad>(0, 0, 64, 32, 0x804000);
     root().make<Image>(Picture::of(plain(0xFF8040, 5, 3)), 2, 2);
