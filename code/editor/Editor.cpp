@@ -28,6 +28,7 @@ constexpr Rgb PLAIN_BUTTON = 0xDCDDDD;
 constexpr double BUTTON_WIDTH = 70;
 constexpr double MARGIN = 5;
 constexpr double ROW = EditorButton::HEIGHT + MARGIN;
+static_assert(ROW == Editor::BOTTOM_ROW);
 
 } // namespace
 

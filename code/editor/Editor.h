@@ -39,6 +39,9 @@ public:
     /// The brush.
     static inline int tile = 0;
 
+    /// How high the row of buttons at the foot of the screen is, "Auto Terrain" among them.
+    static constexpr double BOTTOM_ROW = 17;
+
     Editor();
     ~Editor() override;
 

@@ -16,6 +16,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nl {
 namespace {
 
@@ -91,8 +94,12 @@ void EffectsForm::build() {
 void EffectsForm::addEffectList() {
     // The veil takes the taps meant for what it covers, so that only a choice from the list closes it.
     make<Quad>(0, 0, Screen::W, Screen::H, EditorPalette::SHADE, LIST_OPACITY);
-    const auto place = [](int index) {
-        return Point{MARGIN, STRIP_HEIGHT} + inColumns(index, EFFECTS_PER_COLUMN, EFFECT_PITCH);
+    // On the shortest screens a full column would leave the screen: its rows close up instead, down to touching.
+    const double room = Screen::H - STRIP_HEIGHT - EditorButton::HEIGHT - BOTTOM_MARGIN;
+    const double rowPitch =
+        std::clamp(std::floor(room / (EFFECTS_PER_COLUMN - 1)), EditorButton::HEIGHT, EFFECT_PITCH.y);
+    const auto place = [rowPitch](int index) {
+        return Point{MARGIN, STRIP_HEIGHT} + inColumns(index, EFFECTS_PER_COLUMN, {EFFECT_PITCH.x, rowPitch});
     };
     const int count = static_cast<int>(DATABASE.size());
     for (int index = 0; index < count; ++index) {

@@ -2,6 +2,7 @@
 
 #include "code/data/world/Tile.h"
 #include "code/editor/Editor.h"
+#include "code/utils/Screen.h"
 #include "tests/support/GameTest.h"
 
 namespace nl {
@@ -30,9 +31,9 @@ protected:
     void fill(Point entry, std::string_view text);
     void chooseBrush(int tile);
 
-    /// The middle of a tile of the room view, and of a cell of the area's grid.
+    /// The middle of a tile of the room view at 1280x720, and of a cell of the area's grid in the bottom-right corner.
     static Point onTile(int column, int row) { return {164.0 + 8 * column, 94.0 + 8 * row}; }
-    static Point onCell(int column, int row) { return {603.0 + 6 * column, 323.0 + 6 * row}; }
+    static Point onCell(int column, int row) { return {Screen::W - 37 + 6.0 * column, Screen::H - 37 + 6.0 * row}; }
 };
 
 } // namespace nl

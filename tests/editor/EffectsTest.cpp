@@ -1,4 +1,5 @@
 #include "code/battle/BattleBackground.h"
+#include "code/editor/EditorButton.h"
 #include "code/editor/InputLabel.h"
 #include "code/gui/widgets/Director.h"
 #include "code/pfx/ParticleEffect.h"
@@ -7,6 +8,8 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Quad.h"
 #include "tests/editor/EditorTest.h"
+
+#include <fmt/core.h>
 
 namespace nl {
 namespace {
@@ -89,6 +92,77 @@ TEST_F(Effects, EveryFieldOfAnEmitterStaysOnTheShortestScreen) {
     });
     EXPECT_GT(fields, 27);
     EXPECT_LE(lowest, Screen::H) << "the last rows of settings would leave the screen";
+}
+
+/// A screen, and the pitch of the effect list's rows on it: 17 wherever fourteen rows fit beneath the top strip.
+struct ListScreen {
+    int width;
+    int height;
+    double rowPitch;
+};
+
+class EffectList : public Effects, public WithParamInterface<ListScreen> {
+protected:
+    /// The list's buttons, top to bottom and column by column: their captions and where they lie on the screen.
+    static std::vector<std::pair<std::string, Rect>> listed() {
+        std::vector<std::pair<std::string, Rect>> buttons;
+        Director::SELF->forEachVisible([&](Node& node) {
+            const auto* label = dynamic_cast<Label*>(&node);
+            const auto* button = label != nullptr ? dynamic_cast<EditorButton*>(label->parent()) : nullptr;
+            if (button != nullptr && button->screenBounds().y >= 22) {
+                buttons.emplace_back(label->text(), button->screenBounds());
+            }
+        });
+        return buttons;
+    }
+
+    /// The caption of the effect button.
+    std::string chosen() {
+        for (const auto& label : game().labels()) {
+            if (label->parent()->screenBounds().contains(EFFECT_BUTTON)) {
+                return label->text();
+            }
+        }
+        return "";
+    }
+};
+
+// 800x480 and 1334x750 are 400x240 and 444x250 logical pixels, too short for fourteen rows of 17.
+INSTANTIATE_TEST_SUITE_P(Screens, EffectList,
+                         Values(ListScreen{800, 480, 15}, ListScreen{1334, 750, 16}, ListScreen{1920, 1080, 17},
+                                ListScreen{1280, 720, 17}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(EffectList, EveryShippedEffectLiesOnTheScreenAndATapChoosesIt) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    openEditor();
+    click("PFX Editor");
+    click(EFFECT_BUTTON);
+    std::vector<std::string> expected;
+    for (const XmlElement& effect : ParticleEffect::DATABASE.children) {
+        expected.push_back(effect.name);
+    }
+    expected.emplace_back("(add new)");
+    const auto buttons = listed();
+    std::vector<std::string> captions;
+    for (const auto& [caption, box] : buttons) {
+        captions.push_back(caption);
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= Screen::W && box.y + box.height <= Screen::H)
+            << caption << " leaves the screen";
+    }
+    ASSERT_EQ(captions, expected);
+    ASSERT_GT(buttons.size(), 14);
+    EXPECT_EQ(buttons[1].second.y - buttons[0].second.y, GetParam().rowPitch);
+    EXPECT_EQ(buttons[14].second.y, buttons[0].second.y) << "fourteen to a column";
+
+    for (int n = 0; n + 1 < std::ssize(buttons); ++n) {
+        const auto& [name, box] = buttons[n];
+        click(Point{box.x + box.width / 2, box.y + box.height / 2});
+        EXPECT_EQ(chosen(), name);
+        EXPECT_FALSE(game().shows("(add new)"));
+        click(EFFECT_BUTTON);
+    }
 }
 
 TEST_F(Effects, EmittersAreEditedCopiedMovedAndRemoved) {

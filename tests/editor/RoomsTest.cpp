@@ -7,7 +7,10 @@
 #include "code/field/Loot.h"
 #include "code/field/NPC.h"
 #include "code/text/Label.h"
+#include "code/utils/Screen.h"
 #include "tests/editor/EditorTest.h"
+
+#include <fmt/core.h>
 
 namespace nl {
 namespace {
@@ -195,6 +198,66 @@ TEST_F(Rooms, ThePalettesHeadingsStandTwentyFourAboveTheirThingsAndBeneathThem) 
     }
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(tops, expectedTops);
+}
+
+/// Screens on which the palette's usual layout would reach below the screen or over "Auto Terrain", and the one of the
+/// other tests, on which it fits.
+class PaletteOnScreen : public Rooms, public WithParamInterface<Tile> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaletteOnScreen,
+                         Values(Tile{800, 480}, Tile{1334, 750}, Tile{1920, 1080}, Tile{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_P(PaletteOnScreen, EveryThingAndHeadingLiesOnTheScreenAboveAutoTerrainAndEveryThingCanBeTaken) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    openRoom();
+    ASSERT_TRUE(Editor::room);
+    const auto autoTerrain = game().findLabel("Auto Terrain");
+    ASSERT_TRUE(autoTerrain);
+    const Rect button = autoTerrain->parent()->screenBounds();
+    const auto clear = [&](const Rect& box) {
+        return box.x >= 0 && box.y >= 0 && box.right() <= Screen::W && box.bottom() <= Screen::H &&
+               box.intersected(button).empty();
+    };
+
+    click("Objects");
+    ASSERT_TRUE(Editor::SELF->selector);
+    int count = 0;
+    for (const auto& node : Editor::SELF->selector->children()) {
+        const Rect box = node->screenBounds();
+        if (const auto* label = dynamic_cast<Label*>(node.get())) {
+            EXPECT_TRUE(clear(box)) << label->text();
+        } else if (dynamic_cast<FieldObject*>(node.get())) {
+            EXPECT_TRUE(clear(box)) << "thing " << count;
+            ++count;
+        }
+    }
+    int expected = 0;
+    for (const Cast::Group& group : Cast::OBJECTS) {
+        expected += static_cast<int>(group.things.size());
+    }
+    ASSERT_EQ(count, expected);
+
+    // A press in the middle of each takes it from the palette into the room.
+    for (int n = 0; n < count; ++n) {
+        if (!Editor::SELF->selector) {
+            click("Objects");
+        }
+        std::shared_ptr<FieldObject> thing;
+        int seen = 0;
+        for (const auto& node : Editor::SELF->selector->children()) {
+            if (auto candidate = std::dynamic_pointer_cast<FieldObject>(node); candidate && seen++ == n) {
+                thing = candidate;
+            }
+        }
+        ASSERT_TRUE(thing);
+        const Point middle = thing->screenBounds().centre();
+        game().down(0, middle);
+        EXPECT_EQ(Editor::SELF->selector, nullptr) << "thing " << n;
+        EXPECT_EQ(thing->room, Editor::room.get()) << "thing " << n;
+        game().up(0, middle);
+    }
 }
 
 TEST_F(Rooms, ThePropertyBoxEditsWhatEachKindHas) {
