@@ -58,7 +58,9 @@ std::shared_ptr<Container> Conversation::next() {
         display = std::make_shared<Container>();
         wordDefiner_ = makeGlossary();
     }
-    if (!alive || (zDown && isTyping())) {
+    // A command may land the party at once and so end the wait that it began in the same step: the walk under way
+    // goes on from there by itself, and a second walk inside it would say a line that the first then clears away.
+    if (!alive || walking_ || (zDown && isTyping())) {
         return display;
     }
     if (startsDuringFade()) {
@@ -92,6 +94,13 @@ void Conversation::clearDisplay() {
 }
 
 void Conversation::walk() {
+    struct Walking {
+        bool& flag;
+        explicit Walking(bool& walking) : flag(walking) { flag = true; }
+        ~Walking() { flag = false; }
+        Walking(const Walking&) = delete;
+        Walking& operator=(const Walking&) = delete;
+    } const walking(walking_);
     if (std::exchange(lineHeld_, false) && !say()) {
         return;
     }

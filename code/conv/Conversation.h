@@ -98,6 +98,8 @@ private:
     /// `current` is a line that was reached during a fade, and is still to be drawn.
     bool lineHeld_ = false;
     bool unshown_ = false;
+    /// A walk is under way: a command in it may call back into the conversation.
+    bool walking_ = false;
 
     Speech speech_;
     std::shared_ptr<Balloon> balloon_;

@@ -69,6 +69,18 @@ TEST_F(Runner, HandsOverAndHoldsALineUntilAWarpHasCleared) {
     EXPECT_EQ(variable("LOST"), "");
 }
 
+/// A walk begun and a warp that lands at once in the same step: the warp ends the wait, and the talk goes on once,
+/// saying each line where it stands.
+TEST_F(Runner, AWarpThatLandsAtOnceEndsTheWaitOfAWalkBegunBeforeIt) {
+    home.put(R"(<Waypoint id="pit" X="2" Y="2"/><Waypoint id="ledge" X="4" Y="2"/>)");
+    world.conv("hurried", run("PATH PC NN;WARP pit MERGE") + say("landed") + run("VAR N 1;WARP ledge MERGE") +
+                              say("landed again"));
+    start();
+    EXPECT_THAT(linesOf("hurried"), ElementsAre("landed", "landed again"));
+    EXPECT_EQ(variable("N"), "1");
+    EXPECT_EQ(leaderTile(), (Tile{4, 2}));
+}
+
 TEST_F(Runner, CutsRingsOffButNotLongRuns) {
     std::string many;
     for (int i = 0; i < 10000; ++i) {
