@@ -11,6 +11,7 @@
 namespace nl {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -78,6 +79,35 @@ TEST(LocalSaves, AStoreMadeBeforeWritesWereAgedByTheBootClockIsUpgraded) {
     EXPECT_EQ(device.load("a"), entity(1));
     EXPECT_TRUE(device.save("a", entity(2)));
     EXPECT_EQ(device.load("a"), entity(2));
+}
+
+TEST(LocalSaves, AStoreOfTheOldFormLoadsFromAFullDiskAndSaysWhenItCannotSave) {
+    Device device;
+    ASSERT_TRUE(device.save("a", entity(1)));
+    device.quit();
+    SQLite::Database(device.store().string(), SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE entities DROP COLUMN boot; ALTER TABLE entities DROP COLUMN made_after_boot");
+    {
+        const FullDisk full;
+        device.restart("");
+        EXPECT_EQ(device.load("a"), entity(1));
+        EXPECT_EQ(device.load("b"), Device::NO_SUCH_ENTITY);
+        EXPECT_FALSE(device.save("a", entity(2)));
+        EXPECT_EQ(device.load("a"), entity(1));
+    }
+    EXPECT_TRUE(device.save("a", entity(2))) << "the store is brought up to date once there is room";
+    EXPECT_EQ(device.load("a"), entity(2));
+    device.restart("");
+    EXPECT_EQ(device.load("a"), entity(2));
+}
+
+TEST(LocalSaves, AStoreThatCannotBeMadeNamesItsFileAndAWayOut) {
+    Device device;
+    device.quit();
+    std::filesystem::remove(device.store());
+    const FullDisk full;
+    EXPECT_THAT([&] { device.restart(""); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(device.store().string()), HasSubstr("room on its disk"))));
 }
 
 TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {
