@@ -3,9 +3,14 @@
 #include "tests/backend/Device.h"
 #include "tests/support/Paths.h"
 
+#include "server/Reception.h"
+#include "server/RequestHead.h"
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <deque>
@@ -68,32 +73,64 @@ protected:
     Caller ann{server};
 };
 
-/// Sends bytes as they are, and returns the status of the answer; 0 when none came.
-int sendRaw(const SaveServer& server, const std::string& request) {
+/// A connection from `source`, one of the loopback addresses, so that one test can play several networks.
+int connectFrom(const SaveServer& server, const char* source) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
     inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    std::string answer(64, '\0');
-    ssize_t received = 0;
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval limit{.tv_sec = 10};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+/// The status at the start of what was read; 0 for none.
+int statusOf(const std::string& answer) {
+    return answer.size() > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+/// Sends bytes as they are, and returns the status of the answer; 0 when none came.
+int sendRaw(const SaveServer& server, const std::string& request, const char* source = "127.0.0.1") {
+    const int connection = connectFrom(server, source);
+    std::string answer(64, '\0');
+    ssize_t received = 0;
+    if (write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
         received = read(connection, answer.data(), answer.size());
     }
     close(connection);
-    return received > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    return statusOf(answer.substr(0, std::max<ssize_t>(received, 0)));
 }
 
-/// Connections that are opened and then say nothing, until this goes.
+/// Whether the server has closed the connection; waits for that up to `patience`.
+bool isClosed(int connection, std::chrono::milliseconds patience = {}) {
+    pollfd polled{.fd = connection, .events = POLLIN};
+    std::array<char, 4096> bytes{};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (poll(&polled, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) == 1) {
+            const ssize_t got = recv(connection, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (got <= 0) {
+                return got == 0 || errno != EAGAIN;
+            }
+        }
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+/// Connections from one network that are opened and then say nothing, or only `firstWords`, until this goes.
 class SilentConnections {
 public:
-    SilentConnections(const SaveServer& server, int count) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
-        inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
+    SilentConnections(const SaveServer& server, int count, const char* source, const std::string& firstWords = "") {
         for (int made = 0; made < count; ++made) {
-            connections_.push_back(socket(AF_INET, SOCK_STREAM, 0));
-            EXPECT_EQ(connect(connections_.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            connections_.push_back(connectFrom(server, source));
+            if (!firstWords.empty()) {
+                send(connections_.back(), firstWords.data(), firstWords.size(), MSG_NOSIGNAL);
+            }
         }
     }
     SilentConnections(const SilentConnections&) = delete;
@@ -104,9 +141,27 @@ public:
         }
     }
 
+    /// Sends one more byte on each that is open, as a client that trickles its request does.
+    void trickle() const {
+        for (const int connection : connections_) {
+            send(connection, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    }
+    std::size_t countOpen() const {
+        return static_cast<std::size_t>(std::ranges::count_if(connections_, [](int each) { return !isClosed(each); }));
+    }
+
 private:
     std::vector<int> connections_;
 };
+
+/// Lets this process hold as many connections as a test opens.
+void allowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 template <class Call>
 std::chrono::milliseconds timeOf(Call call) {
@@ -172,6 +227,41 @@ TEST_F(Requests, LengthsThatAreNotOnePlainNumberAreRefusedBeforeAnyHandler) {
     EXPECT_EQ(ann.send("GET", SLOT).body, entity(1));
     EXPECT_EQ(sendRaw(server, start + length(body.size()) + "\r\n" + body), 200);
     EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
+}
+
+TEST_F(Requests, HeadsThatAProxyCouldReadOtherwiseAreRefused) {
+    const std::string body = entity(2);
+    const std::string start = fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                          "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
+                                          "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
+                                          ann.url.substr(server.url().size()), SLOT, ann.secret);
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    for (const std::string& fields : std::vector<std::string>{
+             "Transfer-Encoding : chunked\r\n" + length, "Transfer-Encoding\t: chunked\r\n" + length,
+             fmt::format("Content-Length : {}\r\n", body.size()), length + "X-Note: a\r\n folded\r\n",
+             length + "X-Note: a\r\n\tfolded\r\n", length + "X-Note: a\nTransfer-Encoding: chunked\r\n",
+             length + ": nameless\r\n", length + "No colon\r\n", length + std::string("X-Note: a\0b\r\n", 13)}) {
+        EXPECT_EQ(sendRaw(server, start + fields + "\r\n" + body), 400) << fields;
+    }
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(1));
+    EXPECT_EQ(sendRaw(server, start + length + "X-Note:  spaced \r\n\r\n" + body), 200);
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
+}
+
+TEST(NetworkAddresses, AnIpv6Slash64IsOneNetwork) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"192.0.2.1", "192.0.2.1"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"2001:db8::1", "2001:db8::/64"},
+        {"2001:db8::ffff:1:2:3", "2001:db8::/64"},
+        {"2001:db8:0:1::1", "2001:db8:0:1::/64"},
+        {"::1", "::/64"},
+        {"not an address", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [address, network] : cases) {
+        EXPECT_EQ(networkOf(address), network) << address;
+    }
 }
 
 TEST_F(Requests, DeletionsLeaveTheRoomToSavesAndAreKeptWithinBounds) {
@@ -308,12 +398,82 @@ TEST_F(TwoDevices, ARequestSentAgainChangesNothingWhoeverWroteSince) {
 constexpr auto PROMPT = 3s;
 
 TEST(Stalls, ConnectionsThatSayNothingHoldUpNoSave) {
+    constexpr auto AT_ONCE = 1s;
+    const std::size_t limit = Reception::Limits{}.connectionsPerNetwork;
+    allowManyFiles();
     const SaveServer server;
     Caller ann(server);
-    const SilentConnections silent(server, 150);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), PROMPT);
-    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("GET", SLOT).status, 200); }), PROMPT);
+    const SilentConnections silent(server, 1000, "127.0.0.2");
+    const SilentConnections tricklers(server, 300, "127.0.0.3", "PUT /v1/players/");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(silent.countOpen(), limit) << "the rest are closed at once";
+    EXPECT_LE(tricklers.countOpen(), limit);
+    for (int round = 0; round < 3; ++round) {
+        tricklers.trickle();
+        EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(round)).status, 200); }), AT_ONCE);
+        EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("GET", SLOT).body, entity(round)); }), AT_ONCE);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_EQ(Caller(server).send("PUT", SLOT, entity(1)).status, 200) << "nobody is kept out for long";
+}
+
+TEST(Stalls, AHeadOrABodyThatTakesTooLongIsCutOff) {
+    const SaveServer server;
+    Caller ann(server);
+    const std::string path = ann.url.substr(server.url().size()) + SLOT;
+    const int slowHead = connectFrom(server, "127.0.0.2");
+    const int slowBody = connectFrom(server, "127.0.0.3");
+    const std::string head = fmt::format("PUT {} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                         "Nightloom-Sequence: 9\r\nNightloom-Age: 0\r\nNightloom-Based-On: 0\r\n"
+                                         "Content-Length: 100000\r\n\r\n",
+                                         path, ann.secret);
+    send(slowHead, "PUT / HTTP/1.1\r\nX: ", 20, MSG_NOSIGNAL);
+    send(slowBody, head.data(), head.size(), MSG_NOSIGNAL);
+    // Each waits less than any one read may, but the whole takes longer than a head or a body may.
+    const auto start = std::chrono::steady_clock::now();
+    std::map<int, std::chrono::milliseconds> closedAfter;
+    while (closedAfter.size() < 2 && std::chrono::steady_clock::now() - start < 20s) {
+        for (const int connection : {slowHead, slowBody}) {
+            if (!closedAfter.contains(connection)) {
+                send(connection, "x", 1, MSG_NOSIGNAL);
+                if (isClosed(connection, 250ms)) {
+                    closedAfter[connection] =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+                }
+            }
+        }
+    }
+    const Reception::Limits limits;
+    ASSERT_EQ(closedAfter.size(), 2U);
+    EXPECT_LT(closedAfter[slowHead], limits.head + 1s);
+    EXPECT_LT(closedAfter[slowBody], limits.head + limits.body + 1s);
+    close(slowHead);
+    close(slowBody);
+    EXPECT_EQ(ann.send("GET", SLOT).status, 404) << "the cut-off body was not stored";
+}
+
+TEST(Stalls, AHeadWithoutEndIsAnsweredBeforeItFillsTheMemory) {
+    const SaveServer server;
+    const auto answerAfter = [&](const std::string& line, std::size_t& sent) {
+        const int connection = connectFrom(server, "127.0.0.2");
+        std::string answer(64, '\0');
+        send(connection, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+        pollfd polled{.fd = connection, .events = POLLIN};
+        for (sent = 0; sent < 1024 * 1024 && poll(&polled, 1, 0) == 0; sent += line.size()) {
+            if (send(connection, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+                break;
+            }
+            poll(&polled, 1, 5);
+        }
+        const ssize_t got = recv(connection, answer.data(), answer.size(), 0);
+        close(connection);
+        return statusOf(answer.substr(0, std::max<ssize_t>(got, 0)));
+    };
+    std::size_t sent = 0;
+    EXPECT_EQ(answerAfter("X-Long: " + std::string(8000, 'a') + "\r\n", sent), 431);
+    EXPECT_LT(sent, 4 * RequestHead::MAX_BYTES);
+    EXPECT_EQ(answerAfter("X-Many: a\r\n", sent), 431);
+    EXPECT_LT(sent, 4 * RequestHead::MAX_BYTES);
 }
 
 TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
