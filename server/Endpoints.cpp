@@ -4,6 +4,7 @@
 #include "platform/backend/Tokens.h"
 #include "platform/runtime/Log.h"
 #include "server/LoginTexts.h"
+#include "server/RequestHead.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -190,13 +191,18 @@ std::string Endpoints::originOf(const Request& request) const {
     return isNetworkAddress(last) ? last : request.remote_addr;
 }
 
+std::string Endpoints::networkOf(const Request& request) const {
+    const std::string origin = originOf(request);
+    return nl::networkOf(origin).value_or(origin);
+}
+
 void Endpoints::addGuest(const Request& request, Response& response) {
     const std::string device = deviceOf(request);
     const std::string player = request.matches[1];
     if (!tokens::isPlayerId(player)) {
         throw Refusal{BAD_REQUEST, "that is not a valid player id"};
     }
-    switch (store_.addGuest(player, device, originOf(request))) {
+    switch (store_.addGuest(player, device, networkOf(request))) {
     case ServiceStore::GuestOutcome::Taken: throw Refusal{FORBIDDEN, "that is another player"};
     case ServiceStore::GuestOutcome::TooManyFromOrigin:
         throw Refusal{TOO_MANY_REQUESTS, "too many new players from this network; try again later"};
@@ -225,6 +231,9 @@ void Endpoints::writeEntity(const Request& request, Response& response) {
     if (outcome == ServiceStore::WriteOutcome::TooManyEntities) {
         throw Refusal{TOO_MANY_ENTITIES, "the player has too many entities"};
     }
+    if (outcome == ServiceStore::WriteOutcome::TooLarge) {
+        throw Refusal{TOO_MANY_ENTITIES, "the player's entities take too much room"};
+    }
     response.set_header(STAMP_HEADER, std::to_string(stamp));
     if (outcome == ServiceStore::WriteOutcome::Superseded) {
         throw Refusal{CONFLICT, "a later write is stored"};
@@ -236,7 +245,7 @@ void Endpoints::logIn(const Request& request, Response& response) {
     const LoginRequest login{.device = authorize(request),
                              .player = request.matches[1],
                              .address = addressOf(request),
-                             .origin = originOf(request)};
+                             .origin = networkOf(request)};
     if (const auto player = store_.completeLogin(login)) {
         reply(response, OK, {{"player", *player}});
     } else if (tellFailedMail(login)) {

@@ -38,6 +38,8 @@ private:
     std::string authorize(const Request& request);
     /// Where on the network the request comes from: its peer's address, or what the trusted proxy says.
     std::string originOf(const Request& request) const;
+    /// The network of `originOf`, in which an IPv6 /64 counts as one: what the limits on strangers count.
+    std::string networkOf(const Request& request) const;
     void mailLink(const LoginRequest& login);
     /// Whether the latest mail for this device and address failed; the answer is given once.
     bool tellFailedMail(const LoginRequest& login);

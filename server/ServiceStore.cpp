@@ -113,7 +113,7 @@ ServiceStore::WriteResult ServiceStore::write(const EntityKey& key, const std::o
     const std::scoped_lock lock(mutex_);
     SQLite::Transaction transaction = database_.transaction();
     const WriteResult result = place(key, fields, device, order);
-    if (result.outcome != WriteOutcome::TooManyEntities) {
+    if (result.outcome == WriteOutcome::Stored || result.outcome == WriteOutcome::Superseded) {
         database_.run(R"(
             INSERT INTO writes VALUES (?, ?, ?, ?, ?)
             ON CONFLICT DO UPDATE SET sequence = max(sequence, excluded.sequence))",
@@ -158,6 +158,13 @@ ServiceStore::WriteResult ServiceStore::place(const EntityKey& key, const std::o
         database_.number("SELECT count(*) FROM entities WHERE player = ? AND fields IS NOT NULL", key.player) >=
             MAX_ENTITIES_PER_PLAYER) {
         return {WriteOutcome::TooManyEntities};
+    }
+    if (fields && database_.number("SELECT ifnull(sum(length(CAST(fields AS BLOB))), 0) FROM entities WHERE player = ? "
+                                   "AND NOT (type = ? AND id = ?)",
+                                   key.player, key.type, key.id) +
+                          static_cast<std::int64_t>(fields->size()) >
+                      MAX_BYTES_PER_PLAYER) {
+        return {WriteOutcome::TooLarge};
     }
     // Later than the version that it replaces, and than the one it is based on should this store have lost that.
     const std::int64_t stamp = std::max({madeAt, storedStamp + 1, std::min(order.basedOn, protocol::now())});

@@ -21,6 +21,8 @@ struct LoginRequest {
 class ServiceStore {
 public:
     static constexpr int MAX_ENTITIES_PER_PLAYER = 64;
+    /// The room that all of a player's entities may take together.
+    static constexpr std::int64_t MAX_BYTES_PER_PLAYER = 1024 * 1024;
     /// Deletions kept so that an older save cannot undo them; beyond these the oldest is forgotten.
     static constexpr int MAX_DELETIONS_PER_PLAYER = 64;
     static constexpr std::chrono::minutes LINK_LIFETIME{30};
@@ -29,7 +31,7 @@ public:
 
     enum class Access { Granted, UnknownDevice, OtherPlayer };
     enum class GuestOutcome { Ready, Taken, TooManyFromOrigin };
-    enum class WriteOutcome { Stored, Superseded, TooManyEntities };
+    enum class WriteOutcome { Stored, Superseded, TooManyEntities, TooLarge };
     struct WriteResult {
         WriteOutcome outcome;
         std::int64_t stamp = 0;

@@ -191,7 +191,7 @@ TEST_F(Requests, OnePlayerCannotTouchAnothersSlot) {
 TEST_F(Requests, BadWritesAreRefusedAndChangeNothing) {
     EXPECT_EQ(ann.send("PUT", SLOT, "{\"cut\":").status, 400);
     EXPECT_EQ(ann.send("PUT", SLOT, "").status, 400);
-    EXPECT_EQ(ann.send("PUT", SLOT, "{\"a\":" + std::string(500'000, '[')).status, 400);
+    EXPECT_EQ(ann.send("PUT", SLOT, "{\"a\":" + std::string(60'000, '[')).status, 400);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2, protocol::MAX_ENTITY_BYTES)).status, 413);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2), "Transfer-Encoding: chunked").status, 411);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2), "Content-Encoding: gzip").status, 415);
@@ -293,6 +293,22 @@ TEST_F(Requests, APlayerCannotFillTheDisk) {
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2)).status, 200);
 }
 
+TEST_F(Requests, APlayersEntitiesTakeBoundedRoom) {
+    constexpr std::size_t LARGE = protocol::MAX_ENTITY_BYTES - 100;
+    EXPECT_EQ(ann.send("PUT", SLOT, entity(2, protocol::MAX_ENTITY_BYTES)).status, 413);
+    int stored = 0;
+    while (stored < ServiceStore::MAX_ENTITIES_PER_PLAYER &&
+           ann.send("PUT", SLOT + std::to_string(stored), entity(stored, LARGE)).status == 200) {
+        ++stored;
+    }
+    EXPECT_EQ(stored, ServiceStore::MAX_BYTES_PER_PLAYER / static_cast<std::int64_t>(entity(0, LARGE).size()));
+    EXPECT_EQ(ann.last.method, "PUT");
+    EXPECT_EQ(ann.again().status, 422);
+    EXPECT_EQ(ann.send("PUT", SLOT + std::string("0"), entity(3, LARGE)).status, 200) << "a slot replaced in place";
+    ASSERT_EQ(ann.send("DELETE", SLOT + std::string("1")).status, 200);
+    EXPECT_EQ(ann.send("PUT", "/entities/Savegame/more", entity(4, LARGE)).status, 200);
+}
+
 TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
     server.startMail();
     const std::string longest = std::string(242, 'a') + "@example.org";
@@ -352,6 +368,12 @@ TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) 
     Caller known(proxied, "192.0.2.3");
     known.origin = "192.0.2.1";
     EXPECT_EQ(known.send("PUT", "").status, 200) << "a guest who is known already";
+
+    for (int count = 0; count < LIMIT; ++count) {
+        EXPECT_EQ(newGuest(proxied, fmt::format("2001:db8::{:x}", count + 1)), 200);
+    }
+    EXPECT_EQ(newGuest(proxied, "2001:db8::ffff:1"), 429) << "an IPv6 /64 is one network";
+    EXPECT_EQ(newGuest(proxied, "2001:db8:0:1::1"), 200);
 
     const SaveServer direct(SaveServer::Transport::Plain, {limit});
     for (int count = 0; count < LIMIT; ++count) {
