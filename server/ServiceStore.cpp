@@ -2,17 +2,20 @@
 
 #include "platform/backend/Tokens.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace nl {
 namespace {
 
-// Log-in mails allowed within one link lifetime.
-constexpr int MAX_MAILS_PER_ADDRESS = 5;
+// Log-in mails allowed within `ServiceStore::MAIL_WINDOW`. Each network has a small part of an address's mails, so
+// that a stranger must ask from many networks to spend them all, and then keeps its owner out only until the window
+// has passed.
+constexpr int MAX_MAILS_PER_ADDRESS = 12;
+constexpr int MAX_MAILS_PER_ADDRESS_FROM_ORIGIN = 2;
 constexpr int MAX_MAILS_PER_DEVICE = 8;
 constexpr int MAX_MAILS_PER_ORIGIN = 50;
-// Below the address's own limit, so that a stranger at one network address cannot spend all of it.
-constexpr int MAX_MAILS_PER_ADDRESS_FROM_ORIGIN = 3;
 
 constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C5331, .tables = R"(
     CREATE TABLE players (id TEXT PRIMARY KEY, address TEXT UNIQUE COLLATE NOCASE);
@@ -224,11 +227,17 @@ bool ServiceStore::addLink(const std::string& link, const LoginRequest& request)
     const std::scoped_lock lock(mutex_);
     SQLite::Transaction transaction = database_.transaction();
     database_.run("DELETE FROM links WHERE expires_at <= ?", protocol::now());
-    if (database_.number("SELECT count(*) FROM links WHERE address = ?", request.address) >= MAX_MAILS_PER_ADDRESS ||
-        database_.number("SELECT count(*) FROM links WHERE device = ?", request.device) >= MAX_MAILS_PER_DEVICE ||
-        database_.number("SELECT count(*) FROM links WHERE origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN ||
-        database_.number("SELECT count(*) FROM links WHERE address = ? AND origin = ?", request.address,
-                         request.origin) >= MAX_MAILS_PER_ADDRESS_FROM_ORIGIN) {
+    // A link expires a lifetime after it was made, so the links made within the window expire latest.
+    const std::int64_t recent = newExpiry() - std::chrono::milliseconds(MAIL_WINDOW).count();
+    const auto counted = [&](const char* where, const auto&... values) {
+        return database_.number(
+            fmt::format("SELECT count(*) FROM links WHERE NOT confirmed AND expires_at > ? AND {}", where).c_str(),
+            recent, values...);
+    };
+    if (counted("address = ?", request.address) >= MAX_MAILS_PER_ADDRESS ||
+        counted("device = ?", request.device) >= MAX_MAILS_PER_DEVICE ||
+        counted("origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN ||
+        counted("address = ? AND origin = ?", request.address, request.origin) >= MAX_MAILS_PER_ADDRESS_FROM_ORIGIN) {
         return false;
     }
     database_.run("INSERT INTO links VALUES (?, ?, ?, ?, ?, 0)", link, request.device, request.address, request.origin,

@@ -26,6 +26,8 @@ public:
     /// Deletions kept so that an older save cannot undo them; beyond these the oldest is forgotten.
     static constexpr int MAX_DELETIONS_PER_PLAYER = 64;
     static constexpr std::chrono::minutes LINK_LIFETIME{30};
+    /// The time over which log-in mails are counted against their limits.
+    static constexpr std::chrono::minutes MAIL_WINDOW{10};
     static constexpr std::chrono::hours GUEST_WINDOW{1};
     static constexpr int DEFAULT_GUESTS_PER_ORIGIN = 20;
 

@@ -333,9 +333,11 @@ TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
     const auto victim = [&](const std::string& origin) {
         return [&server = server, origin](const auto&) { return Caller(server, origin).logIn("victim@example.org"); };
     };
-    EXPECT_EQ(mailsUntilRefused(victim("")), 3U) << "one network address spends only part of an address's mails";
-    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.1")), 2U);
-    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.2")), 0U);
+    EXPECT_EQ(mailsUntilRefused(victim("")), 2U) << "one network address spends only part of an address's mails";
+    for (int network = 1; network <= 5; ++network) {
+        EXPECT_EQ(mailsUntilRefused(victim(fmt::format("192.0.2.{}", network))), 2U);
+    }
+    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.6")), 0U) << "the address's own ceiling";
     EXPECT_EQ(mailsUntilRefused([&](const auto& address) { return ann.logIn(address); }), 8U);
     std::deque<Caller> crowd;
     const auto fromTheCrowd = [&](const auto& address) {
@@ -344,9 +346,30 @@ TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
         }
         return crowd.back().logIn(address);
     };
-    EXPECT_EQ(mailsUntilRefused(fromTheCrowd), 50U - 3 - 8);
-    EXPECT_EQ(Caller(server, "192.0.2.3").logIn("late@example.org"), 202) << "the proxy's limit is not everyone's";
+    EXPECT_EQ(mailsUntilRefused(fromTheCrowd), 50U - 2 - 8);
+    EXPECT_EQ(Caller(server, "192.0.2.7").logIn("late@example.org"), 202) << "the proxy's limit is not everyone's";
     EXPECT_EQ(server.mails(sent + 1).size(), sent + 1);
+}
+
+TEST(LoginMails, AStrangerKeepsAnOwnerOutOnlyFromManyNetworksAndForMinutes) {
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    server.startMail();
+    int networks = 0;
+    while (networks < 20 && Caller(server, fmt::format("192.0.2.{}", networks + 1)).logIn("ann@example.org") == 202) {
+        EXPECT_EQ(Caller(server, fmt::format("192.0.2.{}", networks + 1)).logIn("ann@example.org"), 202);
+        ++networks;
+    }
+    EXPECT_GE(networks, 5) << "networks that it took to spend an address's mails";
+    Caller owner(server, "198.51.100.1");
+    EXPECT_EQ(owner.logIn("ann@example.org"), 429);
+
+    ASSERT_EQ(server.stop(), 0);
+    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE links SET expires_at = expires_at - {}",
+                          std::chrono::milliseconds(ServiceStore::MAIL_WINDOW).count()));
+    server.start();
+    EXPECT_EQ(owner.logIn("ann@example.org"), 202) << "once the window has passed";
+    EXPECT_LT(ServiceStore::MAIL_WINDOW, ServiceStore::LINK_LIFETIME);
 }
 
 TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) {
