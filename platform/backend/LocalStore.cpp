@@ -108,11 +108,19 @@ std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
     if (!row.executeStep()) {
         return std::nullopt;
     }
-    // Only the wall clock spans a restart of the machine.
+    // Only the wall clock spans a restart of the machine. A boot clock that reads earlier than the write, as after a
+    // snapshot of the machine was restored, has restarted too.
     const std::string boot = hasBootColumns_ ? row.getColumn("boot").getString() : "";
-    const std::int64_t age = !boot.empty() && boot == BootClock::boot()
-                                 ? BootClock::now() - row.getColumn("made_after_boot").getInt64()
-                                 : protocol::now() - row.getColumn("made_at").getInt64();
+    const std::int64_t sinceBoot = hasBootColumns_ ? row.getColumn("made_after_boot").getInt64() : 0;
+    const std::int64_t bootNow = BootClock::now();
+    const bool sameBoot = !boot.empty() && boot == BootClock::boot() && bootNow >= sinceBoot;
+    if (!sameBoot && row.getColumn("queued").getInt() != 0) {
+        static std::once_flag told;
+        std::call_once(told, [] {
+            Log::info("A save made before this machine or this program last started is aged by the wall clock");
+        });
+    }
+    const std::int64_t age = sameBoot ? bootNow - sinceBoot : protocol::now() - row.getColumn("made_at").getInt64();
     return LocalEntity{.fields = Database::textOf(row.getColumn("fields")),
                        .queued = row.getColumn("queued").getInt() != 0,
                        .order = {.sequence = row.getColumn("sequence").getInt64(),

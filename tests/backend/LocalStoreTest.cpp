@@ -1,8 +1,11 @@
+#include "platform/backend/LocalStore.h"
+#include "platform/backend/BootClock.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/Protocol.h"
 #include "tests/backend/Device.h"
 #include "tests/support/FullDisk.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +111,41 @@ TEST(LocalSaves, AStoreThatCannotBeMadeNamesItsFileAndAWayOut) {
     const FullDisk full;
     EXPECT_THAT([&] { device.restart(""); },
                 ThrowsMessage<FileError>(AllOf(HasSubstr(device.store().string()), HasSubstr("room on its disk"))));
+}
+
+TEST(LocalSaves, AWriteIsAgedByTheBootClockOnlyWithinOneStartOfIt) {
+    constexpr std::int64_t WALL_AGE = 60'000;
+    constexpr std::int64_t BOOT_AGE = 5'000;
+    struct Case {
+        const char* what;
+        std::string boot;
+        std::int64_t madeAfterBoot;
+        std::int64_t age;
+    };
+    const Case cases[] = {
+        {"the same start", BootClock::boot(), BootClock::now() - BOOT_AGE, BOOT_AGE},
+        {"another start", "another", BootClock::now() - BOOT_AGE, WALL_AGE},
+        {"an unknown start", "", BootClock::now() - BOOT_AGE, WALL_AGE},
+        {"a clock that went back, as in a restored snapshot", BootClock::boot(), BootClock::now() + 3'600'000,
+         WALL_AGE},
+    };
+    const TemporaryFolder home;
+    for (const auto& [what, boot, madeAfterBoot, age] : cases) {
+        const EntityKey key{"p", Device::TYPE, "a"};
+        {
+            LocalStore store(home.path());
+            store.write(key, entity(1));
+        }
+        SQLite::Database(home.path() / "saves.db", SQLite::OPEN_READWRITE)
+            .exec(fmt::format("UPDATE entities SET boot = '{}', made_after_boot = {}, made_at = {}", boot,
+                              madeAfterBoot, protocol::now() - WALL_AGE));
+        const std::int64_t read = LocalStore(home.path()).read(key).value().order.age;
+        EXPECT_GE(read, age) << what;
+        EXPECT_LT(read, age + 2'000) << what;
+    }
+    const std::string standIn = BootClock::bootOf(home.path() / "none");
+    EXPECT_FALSE(standIn.empty());
+    EXPECT_NE(standIn, BootClock::bootOf(home.path() / "none")) << "each run of the program stands for a start";
 }
 
 TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {
