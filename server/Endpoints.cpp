@@ -21,7 +21,6 @@ constexpr auto JSON = "application/json";
 constexpr auto HTML = "text/html; charset=utf-8";
 constexpr std::string_view BEARER = "Bearer ";
 constexpr std::size_t MAX_LOGIN_BYTES = 4096;
-constexpr std::size_t MAX_FAILURES_KEPT = 10'000;
 
 /// Thrown by an endpoint to turn the request down.
 struct Refusal {
@@ -125,7 +124,8 @@ bool isNetworkAddress(const std::string& text) {
 } // namespace
 
 Endpoints::Endpoints(const ServiceSettings& settings)
-    : settings_(settings), store_(settings.database, settings.guestsPerOrigin), mails_(settings.mail) {}
+    : settings_(settings), store_(settings.database, settings.guestsPerOrigin),
+      mails_(settings.mail, store_, baseUrl(settings.publicUrl) + "/confirm?token=") {}
 
 void Endpoints::attachTo(httplib::Server& server) {
     const auto to = [this](void (Endpoints::*endpoint)(const Request&, Response&)) -> httplib::Server::Handler {
@@ -257,32 +257,19 @@ void Endpoints::logIn(const Request& request, Response& response) {
 }
 
 void Endpoints::mailLink(const LoginRequest& login) {
-    const std::string token = tokens::newSecret();
-    if (!store_.addLink(tokens::hash(token), login)) {
+    // The link itself is made as its mail goes; until then the row is known by a name that no one holds.
+    switch (store_.addLink(tokens::hash(tokens::newSecret()), login)) {
+    case ServiceStore::LinkOutcome::TooManyMails:
         throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails; try again later"};
-    }
-    const std::string url = baseUrl(settings_.publicUrl) + "/confirm?token=" + token;
-    // A link whose mail did not go uses up no limit, and the device's next attempt hears of the failure.
-    const auto noteOutcome = [this, login, link = tokens::hash(token)](bool sent) {
-        if (!sent) {
-            store_.removeLink(link);
-            const std::scoped_lock lock(failuresMutex_);
-            if (failedMails_.size() >= MAX_FAILURES_KEPT) {
-                failedMails_.clear(); // Only those who never ask again fill it.
-            }
-            failedMails_.emplace(login.device, login.address);
-            Log::info("A log-in mail did not go; its device hears so at its next attempt");
-        }
-    };
-    if (!mails_.post(login.address, loginTexts::MAIL_SUBJECT, loginTexts::mail(url), noteOutcome)) {
-        store_.removeLink(tokens::hash(token));
+    case ServiceStore::LinkOutcome::QueueFull:
         throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails wait to be sent; try again later"};
+    case ServiceStore::LinkOutcome::Queued: break;
     }
+    mails_.wake();
 }
 
 bool Endpoints::tellFailedMail(const LoginRequest& login) {
-    const std::scoped_lock lock(failuresMutex_);
-    return failedMails_.erase({login.device, login.address}) != 0;
+    return store_.takeFailure(login.device, login.address);
 }
 
 void Endpoints::showLink(const Request& request, Response& response) {

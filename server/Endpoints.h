@@ -4,9 +4,6 @@
 #include "server/Service.h"
 #include "server/ServiceStore.h"
 
-#include <mutex>
-#include <set>
-
 namespace httplib {
 struct Request;
 struct Response;
@@ -46,9 +43,7 @@ private:
 
     ServiceSettings settings_;
     ServiceStore store_;
-    std::mutex failuresMutex_;
-    std::set<std::pair<std::string, std::string>> failedMails_; ///< Devices and addresses.
-    MailQueue mails_;                                           // Last, as it calls back into the rest.
+    MailQueue mails_; // Last, as it calls back into the rest.
 };
 
 } // namespace nl

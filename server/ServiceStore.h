@@ -32,6 +32,11 @@ public:
     static constexpr int DEFAULT_GUESTS_PER_ORIGIN = 20;
 
     enum class Access { Granted, UnknownDevice, OtherPlayer };
+    enum class LinkOutcome { Queued, TooManyMails, QueueFull };
+    struct QueuedMail {
+        std::int64_t id;
+        std::string address;
+    };
     enum class GuestOutcome { Ready, Taken, TooManyFromOrigin };
     enum class WriteOutcome { Stored, Superseded, TooManyEntities, TooLarge };
     struct WriteResult {
@@ -53,10 +58,17 @@ public:
 
     /// The address's player, when this device has proved that it holds the address.
     std::optional<std::string> completeLogin(const LoginRequest& request);
-    /// False when the address, the device or the origin, or the address from that origin, has had too many mails of
-    /// late.
-    bool addLink(const std::string& link, const LoginRequest& request);
-    void removeLink(const std::string& link);
+    /// Makes a link and queues its mail, unless the address, the device or the origin, or the address from that
+    /// origin, has had too many mails of late, or too many wait.
+    LinkOutcome addLink(const std::string& link, const LoginRequest& request);
+    /// The next mail to send, its link now known by `newLink`. Networks take turns, so that none that asks for many
+    /// mails holds up the mail of another.
+    std::optional<QueuedMail> takeMail(const std::string& newLink);
+    void mailSent(std::int64_t mail);
+    /// Takes the mail's link away, so that it uses up no limit, and notes the failure for `takeFailure`.
+    void mailFailed(std::int64_t mail);
+    /// Whether the latest mail for this device and address failed; the answer is given once.
+    bool takeFailure(const std::string& device, const std::string& address);
     /// The address that a link was sent to, while the link can be used.
     std::optional<std::string> addressOfLink(const std::string& link);
     /// Uses the link up. False when it is unknown, used or expired.
@@ -73,6 +85,7 @@ private:
     int guestsPerOrigin_;
     std::mutex mutex_;
     Database database_;
+    std::int64_t turn_ = 0; ///< The turn of the mail taken last.
 };
 
 } // namespace nl

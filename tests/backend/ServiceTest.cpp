@@ -1,6 +1,7 @@
 #include "platform/backend/Tokens.h"
 #include "server/ServiceStore.h"
 #include "tests/backend/Device.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/Paths.h"
 
 #include "server/Reception.h"
@@ -372,6 +373,71 @@ TEST(LoginMails, AStrangerKeepsAnOwnerOutOnlyFromManyNetworksAndForMinutes) {
     EXPECT_LT(ServiceStore::MAIL_WINDOW, ServiceStore::LINK_LIFETIME);
 }
 
+/// The mail to `address` among those sent so far, once it has come or `patience` has gone.
+std::optional<std::string> mailTo(const SaveServer& server, const std::string& address,
+                                  std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+        for (const std::string& mail : server.mails()) {
+            if (mail.find("Delivered-To: " + address + "\r\n") != std::string::npos) {
+                return mail;
+            }
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+TEST(LoginMails, NetworksThatAskForManyHoldUpNoOtherNetworksMail) {
+    constexpr int DEVICES = 4;
+    constexpr int MAILS_EACH = 8;
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    server.startMail(1s);
+    for (const char* network : {"192.0.2.1", "192.0.2.2"}) {
+        for (int device = 0; device < DEVICES; ++device) {
+            Caller caller(server, network);
+            for (int mail = 0; mail < MAILS_EACH; ++mail) {
+                ASSERT_EQ(caller.logIn(fmt::format("many-{}-{}-{}@example.org", network, device, mail)), 202);
+            }
+        }
+    }
+    ASSERT_EQ(Caller(server, "198.51.100.1").logIn("ann@example.org"), 202);
+    const auto waited = timeOf([&] { EXPECT_TRUE(mailTo(server, "ann@example.org", 20s)); });
+    EXPECT_LT(waited, 4s) << "behind at most a turn of each network, while the others' mails take 16 seconds";
+}
+
+TEST(LoginMails, MailsThatWaitAndFailuresOutliveARestart) {
+    constexpr int MAILS = 6;
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    Caller unlucky(server, "203.0.113.1");
+    ASSERT_EQ(unlucky.logIn("unlucky@example.org"), 202) << "with no mail server";
+    ASSERT_TRUE(
+        eventually([&] { return server.log().find("its device hears so at its next attempt") != std::string::npos; }));
+    server.startMail(2s);
+    std::deque<Caller> callers;
+    for (int count = 0; count < MAILS; ++count) {
+        ASSERT_EQ(callers.emplace_back(server, fmt::format("192.0.2.{}", count + 1))
+                      .logIn(fmt::format("ann-{}@example.org", count)),
+                  202);
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(server.stop(), 0);
+    EXPECT_LT(server.mails().size(), static_cast<std::size_t>(MAILS)) << "the mails being sent, and no others";
+
+    server.start();
+    EXPECT_EQ(unlucky.logIn("unlucky@example.org"), 502) << "the failure was kept";
+    for (int count = 0; count < MAILS; ++count) {
+        const std::string address = fmt::format("ann-{}@example.org", count);
+        const auto mail = mailTo(server, address, 20s);
+        ASSERT_TRUE(mail) << address;
+        const std::size_t link = mail->find(server.url());
+        ASSERT_NE(link, std::string::npos);
+        EXPECT_EQ(server.confirm(mail->substr(link, mail->find("\r\n", link) - link)), 200) << address;
+        EXPECT_EQ(callers[count].logIn(address), 200);
+    }
+    EXPECT_EQ(server.mails().size(), static_cast<std::size_t>(MAILS));
+}
+
 TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) {
     constexpr int LIMIT = 3;
     const std::string limit = fmt::format("--guests-per-address={}", LIMIT);
@@ -548,16 +614,20 @@ TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
     EXPECT_THAT(server.mails(1).at(0), HasSubstr("Delivered-To: player-")) << "the mails go later";
 }
 
-TEST(ServerProgram, UpgradesADatabaseMadeBeforeItKeptWritesAndGuests) {
+TEST(ServerProgram, UpgradesADatabaseMadeBeforeItKeptWritesGuestsAndMails) {
     SaveServer server;
     Caller ann(server);
     ASSERT_EQ(server.stop(), 0);
-    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE).exec("DROP TABLE writes; DROP TABLE guests");
+    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TABLE writes; DROP TABLE guests; DROP TABLE mails; DROP TABLE failed_mails");
 
     server.start();
+    server.startMail();
     EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200);
     EXPECT_EQ(ann.again().status, 200);
     EXPECT_EQ(Caller(server).send("GET", SLOT).status, 404);
+    EXPECT_EQ(ann.logIn("ann@example.org"), 202);
+    EXPECT_TRUE(mailTo(server, "ann@example.org", 10s));
 }
 
 TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {
