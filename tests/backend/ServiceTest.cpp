@@ -528,6 +528,19 @@ TEST(Stalls, ConnectionsThatSayNothingHoldUpNoSave) {
     EXPECT_EQ(Caller(server).send("PUT", SLOT, entity(1)).status, 200) << "nobody is kept out for long";
 }
 
+TEST(Stalls, ATrustedProxysConnectionsAreCountedByTheNetworkThatItNames) {
+    const std::size_t limit = Reception::Limits{}.connectionsPerNetwork;
+    const SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    Caller ann(server, "198.51.100.1");
+    const SilentConnections forMany(server, static_cast<int>(limit) + 8, "127.0.0.1");
+    const SilentConnections forOne(server, static_cast<int>(limit) + 8, "127.0.0.1",
+                                   "PUT /v1 HTTP/1.1\r\nX-Forwarded-For: 192.0.2.1\r\nContent-Length: 10\r\n\r\n");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(forMany.countOpen(), limit + 8) << "the proxy speaks for many networks";
+    EXPECT_EQ(forOne.countOpen(), limit) << "but one of them is held to its limit";
+    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), 1s);
+}
+
 TEST(Stalls, AHeadOrABodyThatTakesTooLongIsCutOff) {
     const SaveServer server;
     Caller ann(server);
