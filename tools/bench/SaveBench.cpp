@@ -72,8 +72,11 @@ int connectFrom(const char* source, int port) {
     sockaddr_in from{.sin_family = AF_INET};
     inet_pton(AF_INET, source, &from.sin_addr);
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from);
-    connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    if (bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        (connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
+        close(connection);
+        return -1; // Tried again in the next round.
+    }
     return connection;
 }
 
