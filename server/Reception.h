@@ -52,7 +52,7 @@ public:
         std::size_t handlers = 32;                 ///< Threads for whole requests.
         std::chrono::milliseconds firstWord{2000}; ///< From the connection, or the end of its TLS handshake.
         std::chrono::milliseconds head{5000};      ///< From the head's first byte, a TLS handshake included.
-        std::chrono::milliseconds body{10000};     ///< From the end of the head.
+        std::chrono::milliseconds body{5000};      ///< From the end of the head.
         std::size_t maxBody = 0;
     };
     using Handler = std::function<void(ReceivedRequest&)>;

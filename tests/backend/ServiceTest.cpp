@@ -549,7 +549,7 @@ TEST(Stalls, AHeadOrABodyThatTakesTooLongIsCutOff) {
     const int slowBody = connectFrom(server, "127.0.0.3");
     const std::string head = fmt::format("PUT {} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
                                          "Nightloom-Sequence: 9\r\nNightloom-Age: 0\r\nNightloom-Based-On: 0\r\n"
-                                         "Content-Length: 100000\r\n\r\n",
+                                         "Content-Length: 1000\r\n\r\n",
                                          path, ann.secret);
     send(slowHead, "PUT / HTTP/1.1\r\nX: ", 20, MSG_NOSIGNAL);
     send(slowBody, head.data(), head.size(), MSG_NOSIGNAL);
@@ -570,7 +570,8 @@ TEST(Stalls, AHeadOrABodyThatTakesTooLongIsCutOff) {
     const Reception::Limits limits;
     ASSERT_EQ(closedAfter.size(), 2U);
     EXPECT_LT(closedAfter[slowHead], limits.head + 1s);
-    EXPECT_LT(closedAfter[slowBody], limits.head + limits.body + 1s);
+    EXPECT_GT(closedAfter[slowBody], limits.body - 1s) << "a body is waited for";
+    EXPECT_LT(closedAfter[slowBody], limits.body + 1s);
     close(slowHead);
     close(slowBody);
     EXPECT_EQ(ann.send("GET", SLOT).status, 404) << "the cut-off body was not stored";
