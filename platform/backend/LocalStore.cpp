@@ -147,15 +147,19 @@ void LocalStore::markDelivered(const EntityKey& key, std::int64_t sequence, std:
 
 void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
     const std::scoped_lock lock(mutex_);
-    addBootColumns();
     // A server that is behind this copy has lost data, or is a new one: send the copy again.
     database_.run(
         "UPDATE entities SET queued = 1 WHERE player = ? AND type = ? AND id = ? AND NOT queued AND stamp > ?",
         key.player, key.type, key.id, remote.stamp);
+    // A store of the old form has no boot to forget, and needs no room on the disk when nothing changes.
     if (remote.stamp != 0) {
-        database_.run(R"(
+        database_.run(hasBootColumns_ ? R"(
             INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
             ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5, boot = ''
+            WHERE NOT queued AND stamp < ?5)"
+                                      : R"(
+            INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
+            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5
             WHERE NOT queued AND stamp < ?5)",
                       key.player, key.type, key.id, remote.fields, remote.stamp);
     }

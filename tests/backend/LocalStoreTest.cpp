@@ -85,23 +85,26 @@ TEST(LocalSaves, AStoreMadeBeforeWritesWereAgedByTheBootClockIsUpgraded) {
 }
 
 TEST(LocalSaves, AStoreOfTheOldFormLoadsFromAFullDiskAndSaysWhenItCannotSave) {
-    Device device;
-    ASSERT_TRUE(device.save("a", entity(1)));
-    device.quit();
-    SQLite::Database(device.store().string(), SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE entities DROP COLUMN boot; ALTER TABLE entities DROP COLUMN made_after_boot");
-    {
-        const FullDisk full;
-        device.restart("");
-        EXPECT_EQ(device.load("a"), entity(1));
-        EXPECT_EQ(device.load("b"), Device::NO_SUCH_ENTITY);
-        EXPECT_FALSE(device.save("a", entity(2)));
-        EXPECT_EQ(device.load("a"), entity(1));
+    const SaveServer server;
+    for (const std::string& url : {std::string(), server.url()}) {
+        Device device(url);
+        ASSERT_TRUE(device.save("a", entity(1)));
+        device.quit();
+        SQLite::Database(device.store().string(), SQLite::OPEN_READWRITE)
+            .exec("ALTER TABLE entities DROP COLUMN boot; ALTER TABLE entities DROP COLUMN made_after_boot");
+        {
+            const FullDisk full;
+            device.restart(url);
+            EXPECT_EQ(device.load("a"), entity(1)) << url;
+            EXPECT_EQ(device.load("b"), Device::NO_SUCH_ENTITY) << url;
+            EXPECT_FALSE(device.save("a", entity(2))) << url;
+            EXPECT_EQ(device.load("a"), entity(1)) << url;
+        }
+        EXPECT_TRUE(device.save("a", entity(2))) << "the store is brought up to date once there is room";
+        EXPECT_EQ(device.load("a"), entity(2));
+        device.restart(url);
+        EXPECT_EQ(device.load("a"), entity(2));
     }
-    EXPECT_TRUE(device.save("a", entity(2))) << "the store is brought up to date once there is room";
-    EXPECT_EQ(device.load("a"), entity(2));
-    device.restart("");
-    EXPECT_EQ(device.load("a"), entity(2));
 }
 
 TEST(LocalSaves, AStoreThatCannotBeMadeNamesItsFileAndAWayOut) {
