@@ -10,8 +10,8 @@
 
 namespace nl {
 
-/// Serves each connection on a thread of its own, up to a limit, so that a connection that is slow to speak holds up
-/// no other. Threads are made as connections need them and kept for the next ones.
+/// Runs the handlers of requests that have come whole, each on a thread of its own up to a limit; the rest wait their
+/// turn. Threads are made as requests need them and kept for the next ones.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
     explicit ConnectionThreads(std::size_t limit) : limit_(limit) {}
@@ -20,7 +20,7 @@ public:
     ~ConnectionThreads() override;
 
     void enqueue(std::function<void()> task) override;
-    /// Serves the connections that wait, then ends the threads.
+    /// Serves the requests that wait, then ends the threads.
     void shutdown() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/backend/Tokens.h"
 #include "platform/runtime/Log.h"
 #include "server/LoginTexts.h"
+#include "server/RequestHead.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -20,7 +21,6 @@ constexpr auto JSON = "application/json";
 constexpr auto HTML = "text/html; charset=utf-8";
 constexpr std::string_view BEARER = "Bearer ";
 constexpr std::size_t MAX_LOGIN_BYTES = 4096;
-constexpr std::size_t MAX_FAILURES_KEPT = 10'000;
 
 /// Thrown by an endpoint to turn the request down.
 struct Refusal {
@@ -124,7 +124,8 @@ bool isNetworkAddress(const std::string& text) {
 } // namespace
 
 Endpoints::Endpoints(const ServiceSettings& settings)
-    : settings_(settings), store_(settings.database, settings.guestsPerOrigin), mails_(settings.mail) {}
+    : settings_(settings), store_(settings.database, settings.guestsPerOrigin),
+      mails_(settings.mail, store_, baseUrl(settings.publicUrl) + "/confirm?token=") {}
 
 void Endpoints::attachTo(httplib::Server& server) {
     const auto to = [this](void (Endpoints::*endpoint)(const Request&, Response&)) -> httplib::Server::Handler {
@@ -190,13 +191,18 @@ std::string Endpoints::originOf(const Request& request) const {
     return isNetworkAddress(last) ? last : request.remote_addr;
 }
 
+std::string Endpoints::networkOf(const Request& request) const {
+    const std::string origin = originOf(request);
+    return nl::networkOf(origin).value_or(origin);
+}
+
 void Endpoints::addGuest(const Request& request, Response& response) {
     const std::string device = deviceOf(request);
     const std::string player = request.matches[1];
     if (!tokens::isPlayerId(player)) {
         throw Refusal{BAD_REQUEST, "that is not a valid player id"};
     }
-    switch (store_.addGuest(player, device, originOf(request))) {
+    switch (store_.addGuest(player, device, networkOf(request))) {
     case ServiceStore::GuestOutcome::Taken: throw Refusal{FORBIDDEN, "that is another player"};
     case ServiceStore::GuestOutcome::TooManyFromOrigin:
         throw Refusal{TOO_MANY_REQUESTS, "too many new players from this network; try again later"};
@@ -225,6 +231,9 @@ void Endpoints::writeEntity(const Request& request, Response& response) {
     if (outcome == ServiceStore::WriteOutcome::TooManyEntities) {
         throw Refusal{TOO_MANY_ENTITIES, "the player has too many entities"};
     }
+    if (outcome == ServiceStore::WriteOutcome::TooLarge) {
+        throw Refusal{TOO_MANY_ENTITIES, "the player's entities take too much room"};
+    }
     response.set_header(STAMP_HEADER, std::to_string(stamp));
     if (outcome == ServiceStore::WriteOutcome::Superseded) {
         throw Refusal{CONFLICT, "a later write is stored"};
@@ -236,7 +245,7 @@ void Endpoints::logIn(const Request& request, Response& response) {
     const LoginRequest login{.device = authorize(request),
                              .player = request.matches[1],
                              .address = addressOf(request),
-                             .origin = originOf(request)};
+                             .origin = networkOf(request)};
     if (const auto player = store_.completeLogin(login)) {
         reply(response, OK, {{"player", *player}});
     } else if (tellFailedMail(login)) {
@@ -248,32 +257,19 @@ void Endpoints::logIn(const Request& request, Response& response) {
 }
 
 void Endpoints::mailLink(const LoginRequest& login) {
-    const std::string token = tokens::newSecret();
-    if (!store_.addLink(tokens::hash(token), login)) {
+    // The link itself is made as its mail goes; until then the row is known by a name that no one holds.
+    switch (store_.addLink(tokens::hash(tokens::newSecret()), login)) {
+    case ServiceStore::LinkOutcome::TooManyMails:
         throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails; try again later"};
-    }
-    const std::string url = baseUrl(settings_.publicUrl) + "/confirm?token=" + token;
-    // A link whose mail did not go uses up no limit, and the device's next attempt hears of the failure.
-    const auto noteOutcome = [this, login, link = tokens::hash(token)](bool sent) {
-        if (!sent) {
-            store_.removeLink(link);
-            const std::scoped_lock lock(failuresMutex_);
-            if (failedMails_.size() >= MAX_FAILURES_KEPT) {
-                failedMails_.clear(); // Only those who never ask again fill it.
-            }
-            failedMails_.emplace(login.device, login.address);
-            Log::info("A log-in mail did not go; its device hears so at its next attempt");
-        }
-    };
-    if (!mails_.post(login.address, loginTexts::MAIL_SUBJECT, loginTexts::mail(url), noteOutcome)) {
-        store_.removeLink(tokens::hash(token));
+    case ServiceStore::LinkOutcome::QueueFull:
         throw Refusal{TOO_MANY_REQUESTS, "too many log-in mails wait to be sent; try again later"};
+    case ServiceStore::LinkOutcome::Queued: break;
     }
+    mails_.wake();
 }
 
 bool Endpoints::tellFailedMail(const LoginRequest& login) {
-    const std::scoped_lock lock(failuresMutex_);
-    return failedMails_.erase({login.device, login.address}) != 0;
+    return store_.takeFailure(login.device, login.address);
 }
 
 void Endpoints::showLink(const Request& request, Response& response) {

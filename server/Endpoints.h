@@ -4,9 +4,6 @@
 #include "server/Service.h"
 #include "server/ServiceStore.h"
 
-#include <mutex>
-#include <set>
-
 namespace httplib {
 struct Request;
 struct Response;
@@ -38,15 +35,15 @@ private:
     std::string authorize(const Request& request);
     /// Where on the network the request comes from: its peer's address, or what the trusted proxy says.
     std::string originOf(const Request& request) const;
+    /// The network of `originOf`, in which an IPv6 /64 counts as one: what the limits on strangers count.
+    std::string networkOf(const Request& request) const;
     void mailLink(const LoginRequest& login);
     /// Whether the latest mail for this device and address failed; the answer is given once.
     bool tellFailedMail(const LoginRequest& login);
 
     ServiceSettings settings_;
     ServiceStore store_;
-    std::mutex failuresMutex_;
-    std::set<std::pair<std::string, std::string>> failedMails_; ///< Devices and addresses.
-    MailQueue mails_;                                           // Last, as it calls back into the rest.
+    MailQueue mails_; // Last, as it calls back into the rest.
 };
 
 } // namespace nl

@@ -1,18 +1,24 @@
 #include "server/MailQueue.h"
 
+#include "platform/backend/Tokens.h"
 #include "platform/runtime/Log.h"
+#include "server/LoginTexts.h"
+#include "server/ServiceStore.h"
 
 namespace nl {
 namespace {
 
 /// A mail server takes a few connections at once; more would only wait there.
 constexpr int SENDERS = 4;
-/// More than the mails that one network address may ask for, and few enough to send within their links' lifetime.
-constexpr std::size_t MAX_WAITING = 500;
+/// How often the senders look for mails of which they were not told, as after a failure of the store.
+constexpr std::chrono::seconds LOOK_AGAIN{1};
+/// How long the mails being sent may take to go when the server stops.
+constexpr std::chrono::seconds GRACE{5};
 
 } // namespace
 
-MailQueue::MailQueue(MailSettings settings) : mailer_(std::move(settings)) {
+MailQueue::MailQueue(MailSettings settings, ServiceStore& store, std::string linkBase)
+    : mailer_(std::move(settings)), store_(store), linkBase_(std::move(linkBase)) {
     for (int count = 0; count < SENDERS; ++count) {
         senders_.emplace_back([this] { sendUntilClosed(); });
     }
@@ -20,12 +26,11 @@ MailQueue::MailQueue(MailSettings settings) : mailer_(std::move(settings)) {
 
 MailQueue::~MailQueue() {
     {
-        const std::scoped_lock lock(mutex_);
+        // A mail cut short would go again after the next start, with a new link, and its first link would not work.
+        std::unique_lock lock(mutex_);
         closing_ = true;
-        if (!waiting_.empty()) {
-            Log::info("{} log-in mails were not sent before the server stopped", waiting_.size());
-        }
-        waiting_.clear();
+        wake_.notify_all();
+        wake_.wait_for(lock, GRACE, [this] { return sending_ == 0; });
     }
     mailer_.abort();
     wake_.notify_all();
@@ -34,36 +39,58 @@ MailQueue::~MailQueue() {
     }
 }
 
-bool MailQueue::post(std::string to, std::string subject, std::string text, Done done) {
+void MailQueue::wake() {
     {
         const std::scoped_lock lock(mutex_);
-        if (waiting_.size() >= MAX_WAITING) {
-            return false;
-        }
-        waiting_.push_back({std::move(to), std::move(subject), std::move(text), std::move(done)});
+        ++waiting_;
     }
     wake_.notify_one();
-    return true;
 }
 
 void MailQueue::sendUntilClosed() {
-    std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+        {
+            const std::scoped_lock lock(mutex_);
+            if (closing_) {
+                return;
+            }
+            ++sending_;
+        }
+        bool sent = false;
+        try {
+            sent = sendOne();
+        } catch (const std::exception& error) {
+            Log::error("A log-in mail could not be taken from the store: {}", error.what());
+        }
+        std::unique_lock lock(mutex_);
+        --sending_;
         if (closing_) {
+            wake_.notify_all();
             return;
         }
-        const Mail mail = std::move(waiting_.front());
-        waiting_.pop_front();
-        lock.unlock();
-        const bool sent = mailer_.send(mail.to, mail.subject, mail.text);
-        try {
-            mail.done(sent);
-        } catch (const std::exception& error) {
-            Log::error("A sent mail could not be noted: {}", error.what());
+        if (!sent) {
+            wake_.wait_for(lock, LOOK_AGAIN, [this] { return closing_ || waiting_ > 0; });
         }
-        lock.lock();
+        waiting_ = std::max(waiting_ - 1, 0);
     }
+}
+
+bool MailQueue::sendOne() {
+    // The link is made anew as its mail goes, so that it is never kept but as a hash.
+    const std::string token = tokens::newSecret();
+    const std::optional<ServiceStore::QueuedMail> mail = store_.takeMail(tokens::hash(token));
+    if (!mail) {
+        return false;
+    }
+    const bool sent = mailer_.send(mail->address, loginTexts::MAIL_SUBJECT, loginTexts::mail(linkBase_ + token));
+    const std::scoped_lock lock(mutex_);
+    if (sent) {
+        store_.mailSent(mail->id);
+    } else if (!closing_) { // A mail cut short goes after the next start.
+        store_.mailFailed(mail->id);
+        Log::info("A log-in mail did not go; its device hears so at its next attempt");
+    }
+    return true;
 }
 
 } // namespace nl

@@ -3,43 +3,41 @@
 #include "server/Mailer.h"
 
 #include <condition_variable>
-#include <deque>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace nl {
 
-/// Sends mail on threads of its own, so that a slow mail server holds up no request.
+class ServiceStore;
+
+/// Sends the log-in mails that wait in the store, on threads of its own, so that a slow mail server holds up no
+/// request. The store keeps them across a restart and hands them out fairly among the networks that asked.
 class MailQueue {
 public:
-    using Done = std::function<void(bool sent)>;
-
-    /// Throws when the settings make no sense.
-    explicit MailQueue(MailSettings settings);
+    /// Throws when the settings make no sense. The mailed links begin with `linkBase`.
+    MailQueue(MailSettings settings, ServiceStore& store, std::string linkBase);
     MailQueue(const MailQueue&) = delete;
     MailQueue& operator=(const MailQueue&) = delete;
-    /// Cuts short the mails being sent and drops those that wait.
+    /// Lets the mails being sent go for a moment, then cuts them short; they and those that wait go after the next
+    /// start.
     ~MailQueue();
 
-    /// Queues the mail; `done` is called on a sender's thread. False, and no call, when too many mails wait already.
-    bool post(std::string to, std::string subject, std::string text, Done done);
+    /// Tells the senders that a mail waits.
+    void wake();
 
 private:
-    struct Mail {
-        std::string to;
-        std::string subject;
-        std::string text;
-        Done done;
-    };
-
     void sendUntilClosed();
+    /// Sends one mail; false when none waits.
+    bool sendOne();
 
     Mailer mailer_;
+    ServiceStore& store_;
+    std::string linkBase_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Mail> waiting_;
+    int waiting_ = 0;
+    int sending_ = 0;
     bool closing_ = false;
     std::vector<std::thread> senders_; // Last, so that they start once the rest is there.
 };

@@ -1,32 +1,74 @@
 #include "server/Service.h"
 
 #include "platform/backend/Curl.h"
-#include "server/ConnectionThreads.h"
+#include "platform/backend/Protocol.h"
 #include "server/Endpoints.h"
+#include "server/Reception.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace nl {
 namespace {
 
-/// Connections served at once. A connection that says nothing costs its thread only for `FIRST_WORD_LIMIT`, so a burst
-/// of them leaves threads for those that speak.
-constexpr std::size_t THREADS = 256;
-constexpr int FIRST_WORD_LIMIT_SECONDS = 2;
-constexpr int READ_LIMIT_SECONDS = 5; ///< For each part of a request, once it has begun.
-
-std::unique_ptr<httplib::Server> makeServer(const ServiceSettings& settings) {
-    if (settings.certificate.empty() && settings.privateKey.empty()) {
-        return std::make_unique<httplib::Server>();
+/// The library's routing and answers, given requests that have come whole.
+class Router : public httplib::Server {
+public:
+    void serve(httplib::Stream& request) {
+        bool closed = true;
+        process_request(request, true, closed, nullptr);
     }
-    auto server = std::make_unique<httplib::SSLServer>(settings.certificate.c_str(), settings.privateKey.c_str());
-    if (!server->is_valid()) {
+};
+
+SSL_CTX* makeTls(const ServiceSettings& settings) {
+    if (settings.certificate.empty() && settings.privateKey.empty()) {
+        return nullptr;
+    }
+    SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+    if (tls == nullptr || SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(tls, settings.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls, settings.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls) != 1) {
+        SSL_CTX_free(tls);
         throw std::runtime_error(
             fmt::format("{} and {} are no usable certificate and key", settings.certificate, settings.privateKey));
     }
-    return server;
+    return tls;
+}
+
+/// A listening socket. The library's own options would let a second server share the port unnoticed.
+int listenOn(const ServiceSettings& settings, int& port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(settings.port);
+    if (getaddrinfo(settings.host.c_str(), service.c_str(), &hints, &found) == 0) {
+        for (const addrinfo* each = found; each != nullptr; each = each->ai_next) {
+            const int listener = socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
+            const int yes = 1;
+            setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            sockaddr_storage bound{};
+            socklen_t size = sizeof bound;
+            if (listener >= 0 && ::bind(listener, each->ai_addr, each->ai_addrlen) == 0 &&
+                ::listen(listener, SOMAXCONN) == 0 &&
+                getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+                freeaddrinfo(found);
+                port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                         : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+                return listener;
+            }
+            if (listener >= 0) {
+                ::close(listener);
+            }
+        }
+        freeaddrinfo(found);
+    }
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
 }
 
 } // namespace
@@ -35,49 +77,27 @@ Service::Service(const ServiceSettings& settings) {
     if (!isSafeWebUrl(settings.publicUrl)) {
         throw std::runtime_error("the public address must begin with https:// (or http:// on loopback)");
     }
-    server_ = makeServer(settings);
+    std::signal(SIGPIPE, SIG_IGN); // A client that leaves while it is answered ends only its own answer.
+    SSL_CTX* tls = makeTls(settings);
+    auto router = std::make_unique<Router>();
     endpoints_ = std::make_unique<Endpoints>(settings);
-    endpoints_->attachTo(*server_);
-    server_->new_task_queue = [] { return new ConnectionThreads(THREADS); };
-    server_->set_keep_alive_max_count(1); // An idle connection would hold a thread.
-    server_->set_keep_alive_timeout(FIRST_WORD_LIMIT_SECONDS);
-    server_->set_read_timeout(READ_LIMIT_SECONDS);
-    server_->set_tcp_nodelay(true);
-    bind(settings);
-
-    thread_ = std::thread([this] {
-        server_->listen_after_bind();
-        ended_ = true;
-    });
-    // A server cannot be stopped before it runs.
-    while (!server_->is_running() && !ended_) {
-        std::this_thread::yield();
+    endpoints_->attachTo(*router);
+    int listener = -1;
+    try {
+        listener = listenOn(settings, port_);
+    } catch (...) {
+        SSL_CTX_free(tls);
+        throw;
     }
+    Router& routing = *router;
+    server_ = std::move(router);
+    reception_ = std::make_unique<Reception>(listener, tls, settings.trustedProxy,
+                                             Reception::Limits{.maxBody = protocol::MAX_ENTITY_BYTES},
+                                             [&routing](ReceivedRequest& request) { routing.serve(request); });
 }
 
 Service::~Service() {
-    server_->stop();
-    thread_.join();
-}
-
-void Service::bind(const ServiceSettings& settings) {
-    // The library's own options would let a second server share the port unnoticed.
-    const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
-    server_->set_socket_options([listener](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *listener = socket;
-    });
-    if (settings.port == 0) {
-        port_ = server_->bind_to_any_port(settings.host);
-    } else if (server_->bind_to_port(settings.host, settings.port)) {
-        port_ = settings.port;
-    }
-    if (port_ <= 0) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
-    }
-    // The library lets only five connections wait, and drops the rest of a burst.
-    ::listen(*listener, SOMAXCONN);
+    reception_.reset();
 }
 
 } // namespace nl

@@ -3,10 +3,8 @@
 #include "server/Mailer.h"
 #include "server/ServiceStore.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -15,6 +13,7 @@ class Server;
 namespace nl {
 
 class Endpoints;
+class Reception;
 
 struct ServiceSettings {
     std::string host{};
@@ -36,19 +35,18 @@ class Service {
 public:
     /// Throws, with a message for the operator, when it cannot start.
     explicit Service(const ServiceSettings& settings);
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
     /// Lets the running requests finish.
     ~Service();
 
     int port() const { return port_; }
 
 private:
-    void bind(const ServiceSettings& settings);
-
     std::unique_ptr<Endpoints> endpoints_;
     std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Reception> reception_; // Last, as it calls into the rest.
     int port_ = 0;
-    std::atomic<bool> ended_ = false;
-    std::thread thread_;
 };
 
 } // namespace nl

@@ -2,17 +2,20 @@
 
 #include "platform/backend/Tokens.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace nl {
 namespace {
 
-// Log-in mails allowed within one link lifetime.
-constexpr int MAX_MAILS_PER_ADDRESS = 5;
+// Log-in mails allowed within `ServiceStore::MAIL_WINDOW`. Each network has a small part of an address's mails, so
+// that a stranger must ask from many networks to spend them all, and then keeps its owner out only until the window
+// has passed.
+constexpr int MAX_MAILS_PER_ADDRESS = 12;
+constexpr int MAX_MAILS_PER_ADDRESS_FROM_ORIGIN = 2;
 constexpr int MAX_MAILS_PER_DEVICE = 8;
 constexpr int MAX_MAILS_PER_ORIGIN = 50;
-// Below the address's own limit, so that a stranger at one network address cannot spend all of it.
-constexpr int MAX_MAILS_PER_ADDRESS_FROM_ORIGIN = 3;
 
 constexpr Database::Schema SCHEMA{.applicationId = 0x4E4C5331, .tables = R"(
     CREATE TABLE players (id TEXT PRIMARY KEY, address TEXT UNIQUE COLLATE NOCASE);
@@ -49,7 +52,21 @@ constexpr auto ADDED_TABLES = R"(
     );
     CREATE TABLE IF NOT EXISTS guests (origin TEXT NOT NULL, made_at INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS guests_by_origin ON guests (origin);
+    CREATE TABLE IF NOT EXISTS mails (      -- log-in mails that wait to be sent, in the order of their turns
+        id INTEGER PRIMARY KEY,
+        link TEXT NOT NULL,
+        origin TEXT NOT NULL,
+        turn INTEGER NOT NULL,
+        sending INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE IF NOT EXISTS failed_mails (device TEXT NOT NULL, address TEXT NOT NULL COLLATE NOCASE,
+                                             PRIMARY KEY (device, address));
 )";
+
+/// More than the mails that one network address may ask for, and few enough to send within their links' lifetime.
+constexpr int MAX_MAILS_WAITING = 500;
+/// Only those who never ask again fill it.
+constexpr int MAX_FAILURES_KEPT = 10'000;
 
 std::int64_t newExpiry() {
     return protocol::now() + std::chrono::milliseconds(ServiceStore::LINK_LIFETIME).count();
@@ -59,8 +76,12 @@ std::int64_t newExpiry() {
 
 ServiceStore::ServiceStore(const std::filesystem::path& file, int guestsPerOrigin)
     : guestsPerOrigin_(guestsPerOrigin), database_(file, SCHEMA) {
-    database_.text("PRAGMA journal_mode = WAL"); // One sync a commit.
+    database_.text("PRAGMA journal_mode = WAL");    // One sync a commit.
+    database_.execute("PRAGMA secure_delete = ON"); // No trace of a removed link or address stays in the file.
     database_.execute(ADDED_TABLES);
+    // The mails being sent when the server stopped go again.
+    database_.run("UPDATE mails SET sending = 0");
+    turn_ = database_.number("SELECT ifnull(min(turn), 0) FROM mails");
 }
 
 bool ServiceStore::mayActFor(const std::string& player, const std::string& device) {
@@ -113,7 +134,7 @@ ServiceStore::WriteResult ServiceStore::write(const EntityKey& key, const std::o
     const std::scoped_lock lock(mutex_);
     SQLite::Transaction transaction = database_.transaction();
     const WriteResult result = place(key, fields, device, order);
-    if (result.outcome != WriteOutcome::TooManyEntities) {
+    if (result.outcome == WriteOutcome::Stored || result.outcome == WriteOutcome::Superseded) {
         database_.run(R"(
             INSERT INTO writes VALUES (?, ?, ?, ?, ?)
             ON CONFLICT DO UPDATE SET sequence = max(sequence, excluded.sequence))",
@@ -158,6 +179,13 @@ ServiceStore::WriteResult ServiceStore::place(const EntityKey& key, const std::o
         database_.number("SELECT count(*) FROM entities WHERE player = ? AND fields IS NOT NULL", key.player) >=
             MAX_ENTITIES_PER_PLAYER) {
         return {WriteOutcome::TooManyEntities};
+    }
+    if (fields && database_.number("SELECT ifnull(sum(length(CAST(fields AS BLOB))), 0) FROM entities WHERE player = ? "
+                                   "AND NOT (type = ? AND id = ?)",
+                                   key.player, key.type, key.id) +
+                          static_cast<std::int64_t>(fields->size()) >
+                      MAX_BYTES_PER_PLAYER) {
+        return {WriteOutcome::TooLarge};
     }
     // Later than the version that it replaces, and than the one it is based on should this store have lost that.
     const std::int64_t stamp = std::max({madeAt, storedStamp + 1, std::min(order.basedOn, protocol::now())});
@@ -213,26 +241,87 @@ std::string ServiceStore::claimAddress(const LoginRequest& request) {
     return player;
 }
 
-bool ServiceStore::addLink(const std::string& link, const LoginRequest& request) {
+ServiceStore::LinkOutcome ServiceStore::addLink(const std::string& link, const LoginRequest& request) {
     const std::scoped_lock lock(mutex_);
     SQLite::Transaction transaction = database_.transaction();
     database_.run("DELETE FROM links WHERE expires_at <= ?", protocol::now());
-    if (database_.number("SELECT count(*) FROM links WHERE address = ?", request.address) >= MAX_MAILS_PER_ADDRESS ||
-        database_.number("SELECT count(*) FROM links WHERE device = ?", request.device) >= MAX_MAILS_PER_DEVICE ||
-        database_.number("SELECT count(*) FROM links WHERE origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN ||
-        database_.number("SELECT count(*) FROM links WHERE address = ? AND origin = ?", request.address,
-                         request.origin) >= MAX_MAILS_PER_ADDRESS_FROM_ORIGIN) {
-        return false;
+    // A link expires a lifetime after it was made, so the links made within the window expire latest.
+    const std::int64_t recent = newExpiry() - std::chrono::milliseconds(MAIL_WINDOW).count();
+    const auto counted = [&](const char* where, const auto&... values) {
+        return database_.number(
+            fmt::format("SELECT count(*) FROM links WHERE NOT confirmed AND expires_at > ? AND {}", where).c_str(),
+            recent, values...);
+    };
+    if (counted("address = ?", request.address) >= MAX_MAILS_PER_ADDRESS ||
+        counted("device = ?", request.device) >= MAX_MAILS_PER_DEVICE ||
+        counted("origin = ?", request.origin) >= MAX_MAILS_PER_ORIGIN ||
+        counted("address = ? AND origin = ?", request.address, request.origin) >= MAX_MAILS_PER_ADDRESS_FROM_ORIGIN) {
+        return LinkOutcome::TooManyMails;
+    }
+    if (database_.number("SELECT count(*) FROM mails") >= MAX_MAILS_WAITING) {
+        return LinkOutcome::QueueFull;
     }
     database_.run("INSERT INTO links VALUES (?, ?, ?, ?, ?, 0)", link, request.device, request.address, request.origin,
                   newExpiry());
+    // Each network's mails take every other network's turn in between: a newcomer goes next.
+    database_.run("INSERT INTO mails (link, origin, turn) VALUES (?1, ?2, max(?3, ifnull((SELECT max(turn) + 1 FROM "
+                  "mails WHERE origin = ?2), 0)))",
+                  link, request.origin, turn_);
     transaction.commit();
-    return true;
+    return LinkOutcome::Queued;
 }
 
-void ServiceStore::removeLink(const std::string& link) {
+std::optional<ServiceStore::QueuedMail> ServiceStore::takeMail(const std::string& newLink) {
     const std::scoped_lock lock(mutex_);
-    database_.run("DELETE FROM links WHERE link = ?", link);
+    SQLite::Transaction transaction = database_.transaction();
+    std::optional<QueuedMail> taken;
+    while (!taken) {
+        SQLite::Statement next = database_.query(R"(
+            SELECT mails.id, mails.link, mails.turn, links.address FROM mails
+            LEFT JOIN links ON links.link = mails.link AND NOT links.confirmed AND links.expires_at > ?
+            WHERE NOT mails.sending ORDER BY mails.turn, mails.id LIMIT 1)",
+                                                 protocol::now());
+        if (!next.executeStep()) {
+            break;
+        }
+        const std::int64_t id = next.getColumn(0).getInt64();
+        const std::string link = next.getColumn(1).getString();
+        turn_ = std::max(turn_, next.getColumn(2).getInt64());
+        if (next.getColumn(3).isNull()) {
+            database_.run("DELETE FROM mails WHERE id = ?", id); // Its link was used or has expired.
+            continue;
+        }
+        taken = QueuedMail{.id = id, .address = next.getColumn(3).getString()};
+        database_.run("UPDATE links SET link = ? WHERE link = ?", newLink, link);
+        database_.run("UPDATE mails SET link = ?, sending = 1 WHERE id = ?", newLink, id);
+    }
+    transaction.commit();
+    return taken;
+}
+
+void ServiceStore::mailSent(std::int64_t mail) {
+    const std::scoped_lock lock(mutex_);
+    database_.run("DELETE FROM mails WHERE id = ?", mail);
+}
+
+void ServiceStore::mailFailed(std::int64_t mail) {
+    const std::scoped_lock lock(mutex_);
+    SQLite::Transaction transaction = database_.transaction();
+    if (database_.number("SELECT count(*) FROM failed_mails") >= MAX_FAILURES_KEPT) {
+        database_.run("DELETE FROM failed_mails");
+    }
+    database_.run(R"(
+        INSERT OR IGNORE INTO failed_mails
+        SELECT device, address FROM links WHERE link = (SELECT link FROM mails WHERE id = ?))",
+                  mail);
+    database_.run("DELETE FROM links WHERE link = (SELECT link FROM mails WHERE id = ?)", mail);
+    database_.run("DELETE FROM mails WHERE id = ?", mail);
+    transaction.commit();
+}
+
+bool ServiceStore::takeFailure(const std::string& device, const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    return database_.run("DELETE FROM failed_mails WHERE device = ? AND address = ?", device, address) != 0;
 }
 
 std::optional<std::string> ServiceStore::addressOfLink(const std::string& link) {

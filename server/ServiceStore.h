@@ -21,15 +21,24 @@ struct LoginRequest {
 class ServiceStore {
 public:
     static constexpr int MAX_ENTITIES_PER_PLAYER = 64;
+    /// The room that all of a player's entities may take together.
+    static constexpr std::int64_t MAX_BYTES_PER_PLAYER = 1024 * 1024;
     /// Deletions kept so that an older save cannot undo them; beyond these the oldest is forgotten.
     static constexpr int MAX_DELETIONS_PER_PLAYER = 64;
     static constexpr std::chrono::minutes LINK_LIFETIME{30};
+    /// The time over which log-in mails are counted against their limits.
+    static constexpr std::chrono::minutes MAIL_WINDOW{10};
     static constexpr std::chrono::hours GUEST_WINDOW{1};
     static constexpr int DEFAULT_GUESTS_PER_ORIGIN = 20;
 
     enum class Access { Granted, UnknownDevice, OtherPlayer };
+    enum class LinkOutcome { Queued, TooManyMails, QueueFull };
+    struct QueuedMail {
+        std::int64_t id;
+        std::string address;
+    };
     enum class GuestOutcome { Ready, Taken, TooManyFromOrigin };
-    enum class WriteOutcome { Stored, Superseded, TooManyEntities };
+    enum class WriteOutcome { Stored, Superseded, TooManyEntities, TooLarge };
     struct WriteResult {
         WriteOutcome outcome;
         std::int64_t stamp = 0;
@@ -49,10 +58,17 @@ public:
 
     /// The address's player, when this device has proved that it holds the address.
     std::optional<std::string> completeLogin(const LoginRequest& request);
-    /// False when the address, the device or the origin, or the address from that origin, has had too many mails of
-    /// late.
-    bool addLink(const std::string& link, const LoginRequest& request);
-    void removeLink(const std::string& link);
+    /// Makes a link and queues its mail, unless the address, the device or the origin, or the address from that
+    /// origin, has had too many mails of late, or too many wait.
+    LinkOutcome addLink(const std::string& link, const LoginRequest& request);
+    /// The next mail to send, its link now known by `newLink`. Networks take turns, so that none that asks for many
+    /// mails holds up the mail of another.
+    std::optional<QueuedMail> takeMail(const std::string& newLink);
+    void mailSent(std::int64_t mail);
+    /// Takes the mail's link away, so that it uses up no limit, and notes the failure for `takeFailure`.
+    void mailFailed(std::int64_t mail);
+    /// Whether the latest mail for this device and address failed; the answer is given once.
+    bool takeFailure(const std::string& device, const std::string& address);
     /// The address that a link was sent to, while the link can be used.
     std::optional<std::string> addressOfLink(const std::string& link);
     /// Uses the link up. False when it is unknown, used or expired.
@@ -69,6 +85,7 @@ private:
     int guestsPerOrigin_;
     std::mutex mutex_;
     Database database_;
+    std::int64_t turn_ = 0; ///< The turn of the mail taken last.
 };
 
 } // namespace nl

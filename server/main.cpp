@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -34,6 +36,12 @@ void serveUntilStopped(const nl::ServiceSettings& settings) {
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    // Connections beyond what one network may hold are closed at once, but each must be taken in first.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 
     const nl::Service service(settings);
     nl::Log::info("Listening on {}:{}", settings.host, service.port());

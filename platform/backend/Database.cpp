@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +43,20 @@ Database::Database(const std::filesystem::path& file, const Schema& schema) {
         connection_->exec("PRAGMA synchronous = EXTRA");
         check(schema);
     } catch (const std::runtime_error& error) {
-        throw FileError(file, fmt::format("the save store cannot be opened ({}); it was left as it is", error.what()));
+        throw FileError(file, fmt::format("the save store cannot be opened ({}); it was left as it is. {}",
+                                          error.what(), wayOut(error)));
     }
+}
+
+std::string Database::wayOut(const std::exception& error) {
+    const auto* failed = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = failed != nullptr ? failed->getErrorCode() & 0xFF : 0;
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const bool noRoom = code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN ||
+                        (system != nullptr && (system->code() == std::errc::no_space_on_device ||
+                                               system->code() == std::errc::file_too_large));
+    return noRoom ? "Free some room on its disk, or let it be written to, and start again"
+                  : "Move it elsewhere to start again without it, or put back a copy of it";
 }
 
 /// The file appears with its tables or not at all, so that any file that is there, even an empty one, must be sound.

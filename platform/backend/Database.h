@@ -58,6 +58,8 @@ public:
     void execute(const char* sql);
 
     static std::optional<std::string> textOf(const SQLite::Column& column);
+    /// What the player can do about a store that could not be opened or brought up to date.
+    static std::string wayOut(const std::exception& error);
 
 private:
     template <class Value>

@@ -2,6 +2,10 @@
 
 #include "platform/backend/BootClock.h"
 #include "platform/backend/Tokens.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -41,19 +45,35 @@ constexpr auto BOOT_COLUMNS = R"(
 } // namespace
 
 LocalStore::LocalStore(const std::filesystem::path& home) : database_(home / FILE_NAME, SCHEMA) {
-    // An existing store is only read here, so that saves can still be loaded from a full disk; only a store made
-    // before writes were aged by the boot clock is written to, once.
-    if (database_.number("SELECT count(*) FROM pragma_table_info('entities') WHERE name = 'boot'") == 0) {
-        SQLite::Transaction upgrade = database_.transaction();
-        database_.execute(BOOT_COLUMNS);
-        upgrade.commit();
+    // An existing store is only read here, so that saves can still be loaded from a full disk. A store made before
+    // writes were aged by the boot clock gains its columns now if it can, and else before its first write.
+    hasBootColumns_ = database_.number("SELECT count(*) FROM pragma_table_info('entities') WHERE name = 'boot'") != 0;
+    try {
+        addBootColumns();
+    } catch (const std::exception& error) {
+        Log::info("{} is read as it is until it can be brought up to date: {}", (home / FILE_NAME).string(),
+                  error.what());
     }
-    if (database_.number("SELECT count(*) FROM device") == 0) {
-        database_.run("INSERT OR IGNORE INTO device VALUES (1, ?, ?, NULL)", tokens::newPlayerId(),
-                      tokens::newSecret());
+    try {
+        if (database_.number("SELECT count(*) FROM device") == 0) {
+            database_.run("INSERT OR IGNORE INTO device VALUES (1, ?, ?, NULL)", tokens::newPlayerId(),
+                          tokens::newSecret());
+        }
+    } catch (const std::exception& error) {
+        throw FileError(home / FILE_NAME, fmt::format("the save store cannot be written ({}). {}", error.what(),
+                                                      Database::wayOut(error)));
     }
     identity_ = {.guestId = database_.text("SELECT guest FROM device").value(),
                  .secret = database_.text("SELECT secret FROM device").value()};
+}
+
+void LocalStore::addBootColumns() {
+    if (!hasBootColumns_) {
+        SQLite::Transaction upgrade = database_.transaction();
+        database_.execute(BOOT_COLUMNS);
+        upgrade.commit();
+        hasBootColumns_ = true;
+    }
 }
 
 Player LocalStore::currentPlayer() {
@@ -71,6 +91,7 @@ void LocalStore::setLoggedIn(const std::string& playerId) {
 
 void LocalStore::write(const EntityKey& key, const std::optional<std::string>& fields) {
     const std::scoped_lock lock(mutex_);
+    addBootColumns();
     // The sequence follows the clock where it can, so that it still grows after a store was restored from a backup.
     database_.run(R"(
         INSERT INTO entities (player, type, id, fields, made_at, sequence, queued, boot, made_after_boot)
@@ -87,11 +108,19 @@ std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
     if (!row.executeStep()) {
         return std::nullopt;
     }
-    // Only the wall clock spans a restart of the machine.
-    const std::string boot = row.getColumn("boot").getString();
-    const std::int64_t age = !boot.empty() && boot == BootClock::boot()
-                                 ? BootClock::now() - row.getColumn("made_after_boot").getInt64()
-                                 : protocol::now() - row.getColumn("made_at").getInt64();
+    // Only the wall clock spans a restart of the machine. A boot clock that reads earlier than the write, as after a
+    // snapshot of the machine was restored, has restarted too.
+    const std::string boot = hasBootColumns_ ? row.getColumn("boot").getString() : "";
+    const std::int64_t sinceBoot = hasBootColumns_ ? row.getColumn("made_after_boot").getInt64() : 0;
+    const std::int64_t bootNow = BootClock::now();
+    const bool sameBoot = !boot.empty() && boot == BootClock::boot() && bootNow >= sinceBoot;
+    if (!sameBoot && row.getColumn("queued").getInt() != 0) {
+        static std::once_flag told;
+        std::call_once(told, [] {
+            Log::info("A save made before this machine or this program last started is aged by the wall clock");
+        });
+    }
+    const std::int64_t age = sameBoot ? bootNow - sinceBoot : protocol::now() - row.getColumn("made_at").getInt64();
     return LocalEntity{.fields = Database::textOf(row.getColumn("fields")),
                        .queued = row.getColumn("queued").getInt() != 0,
                        .order = {.sequence = row.getColumn("sequence").getInt64(),
@@ -122,10 +151,15 @@ void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
     database_.run(
         "UPDATE entities SET queued = 1 WHERE player = ? AND type = ? AND id = ? AND NOT queued AND stamp > ?",
         key.player, key.type, key.id, remote.stamp);
+    // A store of the old form has no boot to forget, and needs no room on the disk when nothing changes.
     if (remote.stamp != 0) {
-        database_.run(R"(
+        database_.run(hasBootColumns_ ? R"(
             INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
             ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5, boot = ''
+            WHERE NOT queued AND stamp < ?5)"
+                                      : R"(
+            INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
+            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5
             WHERE NOT queued AND stamp < ?5)",
                       key.player, key.type, key.id, remote.fields, remote.stamp);
     }

@@ -47,8 +47,12 @@ public:
     void merge(const EntityKey& key, const EntityVersion& remote);
 
 private:
+    /// Brings a store of the form before boot-clock ageing up to date. Throws when the disk has no room for that.
+    void addBootColumns();
+
     std::mutex mutex_;
     Database database_;
+    bool hasBootColumns_ = false;
     DeviceIdentity identity_;
 };
 

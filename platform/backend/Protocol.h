@@ -32,7 +32,8 @@ struct WriteOrder {
 /// What the save client and the save service agree on; docs/server.md describes it.
 namespace protocol {
 
-constexpr std::size_t MAX_ENTITY_BYTES = 1024 * 1024;
+/// The save after the whole story takes about 4 KiB; this leaves fifteen times the room.
+constexpr std::size_t MAX_ENTITY_BYTES = 64 * 1024;
 constexpr std::size_t MAX_NAME_LENGTH = 128;
 constexpr std::size_t MAX_ADDRESS_LENGTH = 254;
 

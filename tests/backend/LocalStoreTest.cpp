@@ -1,8 +1,11 @@
+#include "platform/backend/LocalStore.h"
+#include "platform/backend/BootClock.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/Protocol.h"
 #include "tests/backend/Device.h"
 #include "tests/support/FullDisk.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 namespace nl {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -78,6 +82,73 @@ TEST(LocalSaves, AStoreMadeBeforeWritesWereAgedByTheBootClockIsUpgraded) {
     EXPECT_EQ(device.load("a"), entity(1));
     EXPECT_TRUE(device.save("a", entity(2)));
     EXPECT_EQ(device.load("a"), entity(2));
+}
+
+TEST(LocalSaves, AStoreOfTheOldFormLoadsFromAFullDiskAndSaysWhenItCannotSave) {
+    const SaveServer server;
+    for (const std::string& url : {std::string(), server.url()}) {
+        Device device(url);
+        ASSERT_TRUE(device.save("a", entity(1)));
+        device.quit();
+        SQLite::Database(device.store().string(), SQLite::OPEN_READWRITE)
+            .exec("ALTER TABLE entities DROP COLUMN boot; ALTER TABLE entities DROP COLUMN made_after_boot");
+        {
+            const FullDisk full;
+            device.restart(url);
+            EXPECT_EQ(device.load("a"), entity(1)) << url;
+            EXPECT_EQ(device.load("b"), Device::NO_SUCH_ENTITY) << url;
+            EXPECT_FALSE(device.save("a", entity(2))) << url;
+            EXPECT_EQ(device.load("a"), entity(1)) << url;
+        }
+        EXPECT_TRUE(device.save("a", entity(2))) << "the store is brought up to date once there is room";
+        EXPECT_EQ(device.load("a"), entity(2));
+        device.restart(url);
+        EXPECT_EQ(device.load("a"), entity(2));
+    }
+}
+
+TEST(LocalSaves, AStoreThatCannotBeMadeNamesItsFileAndAWayOut) {
+    Device device;
+    device.quit();
+    std::filesystem::remove(device.store());
+    const FullDisk full;
+    EXPECT_THAT([&] { device.restart(""); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(device.store().string()), HasSubstr("room on its disk"))));
+}
+
+TEST(LocalSaves, AWriteIsAgedByTheBootClockOnlyWithinOneStartOfIt) {
+    constexpr std::int64_t WALL_AGE = 60'000;
+    constexpr std::int64_t BOOT_AGE = 5'000;
+    struct Case {
+        const char* what;
+        std::string boot;
+        std::int64_t madeAfterBoot;
+        std::int64_t age;
+    };
+    const Case cases[] = {
+        {"the same start", BootClock::boot(), BootClock::now() - BOOT_AGE, BOOT_AGE},
+        {"another start", "another", BootClock::now() - BOOT_AGE, WALL_AGE},
+        {"an unknown start", "", BootClock::now() - BOOT_AGE, WALL_AGE},
+        {"a clock that went back, as in a restored snapshot", BootClock::boot(), BootClock::now() + 3'600'000,
+         WALL_AGE},
+    };
+    const TemporaryFolder home;
+    for (const auto& [what, boot, madeAfterBoot, age] : cases) {
+        const EntityKey key{"p", Device::TYPE, "a"};
+        {
+            LocalStore store(home.path());
+            store.write(key, entity(1));
+        }
+        SQLite::Database(home.path() / "saves.db", SQLite::OPEN_READWRITE)
+            .exec(fmt::format("UPDATE entities SET boot = '{}', made_after_boot = {}, made_at = {}", boot,
+                              madeAfterBoot, protocol::now() - WALL_AGE));
+        const std::int64_t read = LocalStore(home.path()).read(key).value().order.age;
+        EXPECT_GE(read, age) << what;
+        EXPECT_LT(read, age + 2'000) << what;
+    }
+    const std::string standIn = BootClock::bootOf(home.path() / "none");
+    EXPECT_FALSE(standIn.empty());
+    EXPECT_NE(standIn, BootClock::bootOf(home.path() / "none")) << "each run of the program stands for a start";
 }
 
 TEST(LocalSaves, AFullDiskIsReportedAndKeepsTheOldSave) {

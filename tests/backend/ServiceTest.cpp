@@ -1,11 +1,17 @@
 #include "platform/backend/Tokens.h"
 #include "server/ServiceStore.h"
 #include "tests/backend/Device.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/Paths.h"
+
+#include "server/Reception.h"
+#include "server/RequestHead.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <deque>
@@ -68,32 +74,64 @@ protected:
     Caller ann{server};
 };
 
-/// Sends bytes as they are, and returns the status of the answer; 0 when none came.
-int sendRaw(const SaveServer& server, const std::string& request) {
+/// A connection from `source`, one of the loopback addresses, so that one test can play several networks.
+int connectFrom(const SaveServer& server, const char* source) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
     inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    std::string answer(64, '\0');
-    ssize_t received = 0;
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval limit{.tv_sec = 10};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+/// The status at the start of what was read; 0 for none.
+int statusOf(const std::string& answer) {
+    return answer.size() > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+/// Sends bytes as they are, and returns the status of the answer; 0 when none came.
+int sendRaw(const SaveServer& server, const std::string& request, const char* source = "127.0.0.1") {
+    const int connection = connectFrom(server, source);
+    std::string answer(64, '\0');
+    ssize_t received = 0;
+    if (write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
         received = read(connection, answer.data(), answer.size());
     }
     close(connection);
-    return received > 12 && answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    return statusOf(answer.substr(0, std::max<ssize_t>(received, 0)));
 }
 
-/// Connections that are opened and then say nothing, until this goes.
+/// Whether the server has closed the connection; waits for that up to `patience`.
+bool isClosed(int connection, std::chrono::milliseconds patience = {}) {
+    pollfd polled{.fd = connection, .events = POLLIN};
+    std::array<char, 4096> bytes{};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (poll(&polled, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) == 1) {
+            const ssize_t got = recv(connection, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (got <= 0) {
+                return got == 0 || errno != EAGAIN;
+            }
+        }
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+/// Connections from one network that are opened and then say nothing, or only `firstWords`, until this goes.
 class SilentConnections {
 public:
-    SilentConnections(const SaveServer& server, int count) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.port())};
-        inet_pton(AF_INET, server.host().c_str(), &address.sin_addr);
+    SilentConnections(const SaveServer& server, int count, const char* source, const std::string& firstWords = "") {
         for (int made = 0; made < count; ++made) {
-            connections_.push_back(socket(AF_INET, SOCK_STREAM, 0));
-            EXPECT_EQ(connect(connections_.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            connections_.push_back(connectFrom(server, source));
+            if (!firstWords.empty()) {
+                send(connections_.back(), firstWords.data(), firstWords.size(), MSG_NOSIGNAL);
+            }
         }
     }
     SilentConnections(const SilentConnections&) = delete;
@@ -104,9 +142,27 @@ public:
         }
     }
 
+    /// Sends one more byte on each that is open, as a client that trickles its request does.
+    void trickle() const {
+        for (const int connection : connections_) {
+            send(connection, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    }
+    std::size_t countOpen() const {
+        return static_cast<std::size_t>(std::ranges::count_if(connections_, [](int each) { return !isClosed(each); }));
+    }
+
 private:
     std::vector<int> connections_;
 };
+
+/// Lets this process hold as many connections as a test opens.
+void allowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 template <class Call>
 std::chrono::milliseconds timeOf(Call call) {
@@ -136,7 +192,7 @@ TEST_F(Requests, OnePlayerCannotTouchAnothersSlot) {
 TEST_F(Requests, BadWritesAreRefusedAndChangeNothing) {
     EXPECT_EQ(ann.send("PUT", SLOT, "{\"cut\":").status, 400);
     EXPECT_EQ(ann.send("PUT", SLOT, "").status, 400);
-    EXPECT_EQ(ann.send("PUT", SLOT, "{\"a\":" + std::string(500'000, '[')).status, 400);
+    EXPECT_EQ(ann.send("PUT", SLOT, "{\"a\":" + std::string(60'000, '[')).status, 400);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2, protocol::MAX_ENTITY_BYTES)).status, 413);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2), "Transfer-Encoding: chunked").status, 411);
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2), "Content-Encoding: gzip").status, 415);
@@ -174,6 +230,41 @@ TEST_F(Requests, LengthsThatAreNotOnePlainNumberAreRefusedBeforeAnyHandler) {
     EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
 }
 
+TEST_F(Requests, HeadsThatAProxyCouldReadOtherwiseAreRefused) {
+    const std::string body = entity(2);
+    const std::string start = fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                          "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
+                                          "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
+                                          ann.url.substr(server.url().size()), SLOT, ann.secret);
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    for (const std::string& fields : std::vector<std::string>{
+             "Transfer-Encoding : chunked\r\n" + length, "Transfer-Encoding\t: chunked\r\n" + length,
+             fmt::format("Content-Length : {}\r\n", body.size()), length + "X-Note: a\r\n folded\r\n",
+             length + "X-Note: a\r\n\tfolded\r\n", length + "X-Note: a\nTransfer-Encoding: chunked\r\n",
+             length + ": nameless\r\n", length + "No colon\r\n", length + std::string("X-Note: a\0b\r\n", 13)}) {
+        EXPECT_EQ(sendRaw(server, start + fields + "\r\n" + body), 400) << fields;
+    }
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(1));
+    EXPECT_EQ(sendRaw(server, start + length + "X-Note:  spaced \r\n\r\n" + body), 200);
+    EXPECT_EQ(ann.send("GET", SLOT).body, entity(2));
+}
+
+TEST(NetworkAddresses, AnIpv6Slash64IsOneNetwork) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"192.0.2.1", "192.0.2.1"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"2001:db8::1", "2001:db8::/64"},
+        {"2001:db8::ffff:1:2:3", "2001:db8::/64"},
+        {"2001:db8:0:1::1", "2001:db8:0:1::/64"},
+        {"::1", "::/64"},
+        {"not an address", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [address, network] : cases) {
+        EXPECT_EQ(networkOf(address), network) << address;
+    }
+}
+
 TEST_F(Requests, DeletionsLeaveTheRoomToSavesAndAreKeptWithinBounds) {
     for (int count = 0; count < 2 * ServiceStore::MAX_DELETIONS_PER_PLAYER; ++count) {
         ASSERT_EQ(ann.send("DELETE", fmt::format("/entities/Savegame/never-{}", count)).status, 200);
@@ -203,6 +294,22 @@ TEST_F(Requests, APlayerCannotFillTheDisk) {
     EXPECT_EQ(ann.send("PUT", SLOT, entity(2)).status, 200);
 }
 
+TEST_F(Requests, APlayersEntitiesTakeBoundedRoom) {
+    constexpr std::size_t LARGE = protocol::MAX_ENTITY_BYTES - 100;
+    EXPECT_EQ(ann.send("PUT", SLOT, entity(2, protocol::MAX_ENTITY_BYTES)).status, 413);
+    int stored = 0;
+    while (stored < ServiceStore::MAX_ENTITIES_PER_PLAYER &&
+           ann.send("PUT", SLOT + std::to_string(stored), entity(stored, LARGE)).status == 200) {
+        ++stored;
+    }
+    EXPECT_EQ(stored, ServiceStore::MAX_BYTES_PER_PLAYER / static_cast<std::int64_t>(entity(0, LARGE).size()));
+    EXPECT_EQ(ann.last.method, "PUT");
+    EXPECT_EQ(ann.again().status, 422);
+    EXPECT_EQ(ann.send("PUT", SLOT + std::string("0"), entity(3, LARGE)).status, 200) << "a slot replaced in place";
+    ASSERT_EQ(ann.send("DELETE", SLOT + std::string("1")).status, 200);
+    EXPECT_EQ(ann.send("PUT", "/entities/Savegame/more", entity(4, LARGE)).status, 200);
+}
+
 TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
     server.startMail();
     const std::string longest = std::string(242, 'a') + "@example.org";
@@ -227,9 +334,11 @@ TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
     const auto victim = [&](const std::string& origin) {
         return [&server = server, origin](const auto&) { return Caller(server, origin).logIn("victim@example.org"); };
     };
-    EXPECT_EQ(mailsUntilRefused(victim("")), 3U) << "one network address spends only part of an address's mails";
-    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.1")), 2U);
-    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.2")), 0U);
+    EXPECT_EQ(mailsUntilRefused(victim("")), 2U) << "one network address spends only part of an address's mails";
+    for (int network = 1; network <= 5; ++network) {
+        EXPECT_EQ(mailsUntilRefused(victim(fmt::format("192.0.2.{}", network))), 2U);
+    }
+    EXPECT_EQ(mailsUntilRefused(victim("192.0.2.6")), 0U) << "the address's own ceiling";
     EXPECT_EQ(mailsUntilRefused([&](const auto& address) { return ann.logIn(address); }), 8U);
     std::deque<Caller> crowd;
     const auto fromTheCrowd = [&](const auto& address) {
@@ -238,9 +347,95 @@ TEST_F(Requests, BadAddressesAndFloodsSendNoMail) {
         }
         return crowd.back().logIn(address);
     };
-    EXPECT_EQ(mailsUntilRefused(fromTheCrowd), 50U - 3 - 8);
-    EXPECT_EQ(Caller(server, "192.0.2.3").logIn("late@example.org"), 202) << "the proxy's limit is not everyone's";
+    EXPECT_EQ(mailsUntilRefused(fromTheCrowd), 50U - 2 - 8);
+    EXPECT_EQ(Caller(server, "192.0.2.7").logIn("late@example.org"), 202) << "the proxy's limit is not everyone's";
     EXPECT_EQ(server.mails(sent + 1).size(), sent + 1);
+}
+
+TEST(LoginMails, AStrangerKeepsAnOwnerOutOnlyFromManyNetworksAndForMinutes) {
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    server.startMail();
+    int networks = 0;
+    while (networks < 20 && Caller(server, fmt::format("192.0.2.{}", networks + 1)).logIn("ann@example.org") == 202) {
+        EXPECT_EQ(Caller(server, fmt::format("192.0.2.{}", networks + 1)).logIn("ann@example.org"), 202);
+        ++networks;
+    }
+    EXPECT_GE(networks, 5) << "networks that it took to spend an address's mails";
+    Caller owner(server, "198.51.100.1");
+    EXPECT_EQ(owner.logIn("ann@example.org"), 429);
+
+    ASSERT_EQ(server.stop(), 0);
+    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE links SET expires_at = expires_at - {}",
+                          std::chrono::milliseconds(ServiceStore::MAIL_WINDOW).count()));
+    server.start();
+    EXPECT_EQ(owner.logIn("ann@example.org"), 202) << "once the window has passed";
+    EXPECT_LT(ServiceStore::MAIL_WINDOW, ServiceStore::LINK_LIFETIME);
+}
+
+/// The mail to `address` among those sent so far, once it has come or `patience` has gone.
+std::optional<std::string> mailTo(const SaveServer& server, const std::string& address,
+                                  std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+        for (const std::string& mail : server.mails()) {
+            if (mail.find("Delivered-To: " + address + "\r\n") != std::string::npos) {
+                return mail;
+            }
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+TEST(LoginMails, NetworksThatAskForManyHoldUpNoOtherNetworksMail) {
+    constexpr int DEVICES = 4;
+    constexpr int MAILS_EACH = 8;
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    server.startMail(1s);
+    for (const char* network : {"192.0.2.1", "192.0.2.2"}) {
+        for (int device = 0; device < DEVICES; ++device) {
+            Caller caller(server, network);
+            for (int mail = 0; mail < MAILS_EACH; ++mail) {
+                ASSERT_EQ(caller.logIn(fmt::format("many-{}-{}-{}@example.org", network, device, mail)), 202);
+            }
+        }
+    }
+    ASSERT_EQ(Caller(server, "198.51.100.1").logIn("ann@example.org"), 202);
+    const auto waited = timeOf([&] { EXPECT_TRUE(mailTo(server, "ann@example.org", 20s)); });
+    EXPECT_LT(waited, 4s) << "behind at most a turn of each network, while the others' mails take 16 seconds";
+}
+
+TEST(LoginMails, MailsThatWaitAndFailuresOutliveARestart) {
+    constexpr int MAILS = 6;
+    SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    Caller unlucky(server, "203.0.113.1");
+    ASSERT_EQ(unlucky.logIn("unlucky@example.org"), 202) << "with no mail server";
+    ASSERT_TRUE(
+        eventually([&] { return server.log().find("its device hears so at its next attempt") != std::string::npos; }));
+    server.startMail(2s);
+    std::deque<Caller> callers;
+    for (int count = 0; count < MAILS; ++count) {
+        ASSERT_EQ(callers.emplace_back(server, fmt::format("192.0.2.{}", count + 1))
+                      .logIn(fmt::format("ann-{}@example.org", count)),
+                  202);
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(server.stop(), 0);
+    EXPECT_LT(server.mails().size(), static_cast<std::size_t>(MAILS)) << "the mails being sent, and no others";
+
+    server.start();
+    EXPECT_EQ(unlucky.logIn("unlucky@example.org"), 502) << "the failure was kept";
+    for (int count = 0; count < MAILS; ++count) {
+        const std::string address = fmt::format("ann-{}@example.org", count);
+        const auto mail = mailTo(server, address, 20s);
+        ASSERT_TRUE(mail) << address;
+        const std::size_t link = mail->find(server.url());
+        ASSERT_NE(link, std::string::npos);
+        EXPECT_EQ(server.confirm(mail->substr(link, mail->find("\r\n", link) - link)), 200) << address;
+        EXPECT_EQ(callers[count].logIn(address), 200);
+    }
+    EXPECT_EQ(server.mails().size(), static_cast<std::size_t>(MAILS));
 }
 
 TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) {
@@ -262,6 +457,12 @@ TEST(Guests, OneNetworkAddressMakesOnlySoManyAndOnlyATrustedProxySaysWhichItIs) 
     Caller known(proxied, "192.0.2.3");
     known.origin = "192.0.2.1";
     EXPECT_EQ(known.send("PUT", "").status, 200) << "a guest who is known already";
+
+    for (int count = 0; count < LIMIT; ++count) {
+        EXPECT_EQ(newGuest(proxied, fmt::format("2001:db8::{:x}", count + 1)), 200);
+    }
+    EXPECT_EQ(newGuest(proxied, "2001:db8::ffff:1"), 429) << "an IPv6 /64 is one network";
+    EXPECT_EQ(newGuest(proxied, "2001:db8:0:1::1"), 200);
 
     const SaveServer direct(SaveServer::Transport::Plain, {limit});
     for (int count = 0; count < LIMIT; ++count) {
@@ -308,12 +509,96 @@ TEST_F(TwoDevices, ARequestSentAgainChangesNothingWhoeverWroteSince) {
 constexpr auto PROMPT = 3s;
 
 TEST(Stalls, ConnectionsThatSayNothingHoldUpNoSave) {
+    constexpr auto AT_ONCE = 1s;
+    const std::size_t limit = Reception::Limits{}.connectionsPerNetwork;
+    allowManyFiles();
     const SaveServer server;
     Caller ann(server);
-    const SilentConnections silent(server, 150);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), PROMPT);
-    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("GET", SLOT).status, 200); }), PROMPT);
+    const SilentConnections silent(server, 1000, "127.0.0.2");
+    const SilentConnections tricklers(server, 300, "127.0.0.3", "PUT /v1/players/");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(silent.countOpen(), limit) << "the rest are closed at once";
+    EXPECT_LE(tricklers.countOpen(), limit);
+    for (int round = 0; round < 3; ++round) {
+        tricklers.trickle();
+        EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(round)).status, 200); }), AT_ONCE);
+        EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("GET", SLOT).body, entity(round)); }), AT_ONCE);
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_EQ(Caller(server).send("PUT", SLOT, entity(1)).status, 200) << "nobody is kept out for long";
+}
+
+TEST(Stalls, ATrustedProxysConnectionsAreCountedByTheNetworkThatItNames) {
+    const std::size_t limit = Reception::Limits{}.connectionsPerNetwork;
+    const SaveServer server(SaveServer::Transport::Plain, {TRUSTING_LOOPBACK});
+    Caller ann(server, "198.51.100.1");
+    const SilentConnections forMany(server, static_cast<int>(limit) + 8, "127.0.0.1");
+    const SilentConnections forOne(server, static_cast<int>(limit) + 8, "127.0.0.1",
+                                   "PUT /v1 HTTP/1.1\r\nX-Forwarded-For: 192.0.2.1\r\nContent-Length: 10\r\n\r\n");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(forMany.countOpen(), limit + 8) << "the proxy speaks for many networks";
+    EXPECT_EQ(forOne.countOpen(), limit) << "but one of them is held to its limit";
+    EXPECT_LT(timeOf([&] { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }), 1s);
+}
+
+TEST(Stalls, AHeadOrABodyThatTakesTooLongIsCutOff) {
+    const SaveServer server;
+    Caller ann(server);
+    const std::string path = ann.url.substr(server.url().size()) + SLOT;
+    const int slowHead = connectFrom(server, "127.0.0.2");
+    const int slowBody = connectFrom(server, "127.0.0.3");
+    const std::string head = fmt::format("PUT {} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                         "Nightloom-Sequence: 9\r\nNightloom-Age: 0\r\nNightloom-Based-On: 0\r\n"
+                                         "Content-Length: 1000\r\n\r\n",
+                                         path, ann.secret);
+    send(slowHead, "PUT / HTTP/1.1\r\nX: ", 20, MSG_NOSIGNAL);
+    send(slowBody, head.data(), head.size(), MSG_NOSIGNAL);
+    // Each waits less than any one read may, but the whole takes longer than a head or a body may.
+    const auto start = std::chrono::steady_clock::now();
+    std::map<int, std::chrono::milliseconds> closedAfter;
+    while (closedAfter.size() < 2 && std::chrono::steady_clock::now() - start < 20s) {
+        for (const int connection : {slowHead, slowBody}) {
+            if (!closedAfter.contains(connection)) {
+                send(connection, "x", 1, MSG_NOSIGNAL);
+                if (isClosed(connection, 250ms)) {
+                    closedAfter[connection] =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+                }
+            }
+        }
+    }
+    const Reception::Limits limits;
+    ASSERT_EQ(closedAfter.size(), 2U);
+    EXPECT_LT(closedAfter[slowHead], limits.head + 1s);
+    EXPECT_GT(closedAfter[slowBody], limits.body - 1s) << "a body is waited for";
+    EXPECT_LT(closedAfter[slowBody], limits.body + 1s);
+    close(slowHead);
+    close(slowBody);
+    EXPECT_EQ(ann.send("GET", SLOT).status, 404) << "the cut-off body was not stored";
+}
+
+TEST(Stalls, AHeadWithoutEndIsAnsweredBeforeItFillsTheMemory) {
+    const SaveServer server;
+    const auto answerAfter = [&](const std::string& line, std::size_t& sent) {
+        const int connection = connectFrom(server, "127.0.0.2");
+        std::string answer(64, '\0');
+        send(connection, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+        pollfd polled{.fd = connection, .events = POLLIN};
+        for (sent = 0; sent < 1024 * 1024 && poll(&polled, 1, 0) == 0; sent += line.size()) {
+            if (send(connection, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+                break;
+            }
+            poll(&polled, 1, 5);
+        }
+        const ssize_t got = recv(connection, answer.data(), answer.size(), 0);
+        close(connection);
+        return statusOf(answer.substr(0, std::max<ssize_t>(got, 0)));
+    };
+    std::size_t sent = 0;
+    EXPECT_EQ(answerAfter("X-Long: " + std::string(8000, 'a') + "\r\n", sent), 431);
+    EXPECT_LT(sent, 4 * RequestHead::MAX_BYTES);
+    EXPECT_EQ(answerAfter("X-Many: a\r\n", sent), 431);
+    EXPECT_LT(sent, 4 * RequestHead::MAX_BYTES);
 }
 
 TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
@@ -343,16 +628,20 @@ TEST(Stalls, ASlowMailServerHoldsUpNoSave) {
     EXPECT_THAT(server.mails(1).at(0), HasSubstr("Delivered-To: player-")) << "the mails go later";
 }
 
-TEST(ServerProgram, UpgradesADatabaseMadeBeforeItKeptWritesAndGuests) {
+TEST(ServerProgram, UpgradesADatabaseMadeBeforeItKeptWritesGuestsAndMails) {
     SaveServer server;
     Caller ann(server);
     ASSERT_EQ(server.stop(), 0);
-    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE).exec("DROP TABLE writes; DROP TABLE guests");
+    SQLite::Database(server.database().string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TABLE writes; DROP TABLE guests; DROP TABLE mails; DROP TABLE failed_mails");
 
     server.start();
+    server.startMail();
     EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200);
     EXPECT_EQ(ann.again().status, 200);
     EXPECT_EQ(Caller(server).send("GET", SLOT).status, 404);
+    EXPECT_EQ(ann.logIn("ann@example.org"), 202);
+    EXPECT_TRUE(mailTo(server, "ann@example.org", 10s));
 }
 
 TEST(ServerProgram, RefusesToStartOnBadSettingsAndSaysWhy) {

@@ -18,6 +18,13 @@ BENCHMARK(nl::benchmarkConcurrentSaves)
     ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(nl::benchmarkConcurrentSavesUnderAttack)
+    ->Name("ConcurrentSavesUnderAttack")
+    ->ArgName("clients")
+    ->Arg(100)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 namespace {
 
