@@ -70,6 +70,14 @@ class Requests : public testing::Test {
 protected:
     Requests() { EXPECT_EQ(ann.send("PUT", SLOT, entity(1)).status, 200); }
 
+    /// Ann's write of the slot by hand, up to the fields that a test adds before the blank line.
+    std::string putStart() const {
+        return fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                           "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
+                           "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
+                           ann.url.substr(server.url().size()), SLOT, ann.secret);
+    }
+
     SaveServer server{SaveServer::Transport::Plain, {TRUSTING_LOOPBACK}};
     Caller ann{server};
 };
@@ -213,10 +221,7 @@ TEST_F(Requests, OneSequenceWithAnotherBodyIsStoredOrRefusedNeverIgnored) {
 
 TEST_F(Requests, LengthsThatAreNotOnePlainNumberAreRefusedBeforeAnyHandler) {
     const std::string body = entity(2);
-    const std::string start = fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-                                          "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
-                                          "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
-                                          ann.url.substr(server.url().size()), SLOT, ann.secret);
+    const std::string start = putStart();
     const auto length = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
     for (const std::string& lengths : std::vector<std::string>{
              length(body.size()) + length(0), length(0) + length(body.size()),
@@ -232,10 +237,7 @@ TEST_F(Requests, LengthsThatAreNotOnePlainNumberAreRefusedBeforeAnyHandler) {
 
 TEST_F(Requests, HeadsThatAProxyCouldReadOtherwiseAreRefused) {
     const std::string body = entity(2);
-    const std::string start = fmt::format("PUT {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-                                          "Content-Type: application/json\r\nNightloom-Sequence: 99\r\n"
-                                          "Nightloom-Age: 0\r\nNightloom-Based-On: 0\r\n",
-                                          ann.url.substr(server.url().size()), SLOT, ann.secret);
+    const std::string start = putStart();
     const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
     for (const std::string& fields : std::vector<std::string>{
              "Transfer-Encoding : chunked\r\n" + length, "Transfer-Encoding\t: chunked\r\n" + length,

@@ -16,7 +16,20 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using MenuPages = MenuTest;
+class MenuPages : public MenuTest {
+protected:
+    /// Emeela's page of the encyclopaedia at 800x480, where her biography runs longest.
+    void openEmeelaOnTheSmallestScreen() {
+        options.width = 800;
+        options.height = 480;
+        world.conv("encyclopaedia",
+                   R"(<node words="people"><nodes><node words="0" speaker="emeela_0_0_0"/></nodes></node>)");
+        start();
+        GameData::addToEncyclopaedia("emeela:0");
+        openMenu();
+        tapOn({"Encyclopaedia", "People", "Emeela"});
+    }
+};
 
 TEST_F(MenuPages, TheInventoryScrollsAndADragChoosesNothing) {
     start();
@@ -128,14 +141,7 @@ TEST_F(MenuPages, PeopleAreKnownOnlyInTheVariationThatWasMet) {
 }
 
 TEST_F(MenuPages, ALongBiographyScrollsToItsEndByFingerAndByWheel) {
-    options.width = 800;
-    options.height = 480;
-    world.conv("encyclopaedia",
-               R"(<node words="people"><nodes><node words="0" speaker="emeela_0_0_0"/></nodes></node>)");
-    start();
-    GameData::addToEncyclopaedia("emeela:0");
-    openMenu();
-    tapOn({"Encyclopaedia", "People", "Emeela"});
+    openEmeelaOnTheSmallestScreen();
     const std::string biography = Encyclopaedia::joined(Encyclopaedia::PEOPLE.at("emeela").variants[0]);
     const double paneBottom = Screen::H - 33;
     ASSERT_GT(game().findLabel(biography)->screenBounds().bottom(), paneBottom) << "too short to show anything";
@@ -194,14 +200,7 @@ TEST_F(MenuPages, TheBestiarysFigureAndFactsKeepTheirPlacesOnTheSmallestScreen) 
 }
 
 TEST_F(MenuPages, HeadingsWrapClearOfTheFigureAndTheSentimentStandsOnTheBarItself) {
-    options.width = 800;
-    options.height = 480;
-    world.conv("encyclopaedia",
-               R"(<node words="people"><nodes><node words="0" speaker="emeela_0_0_0"/></nodes></node>)");
-    start();
-    GameData::addToEncyclopaedia("emeela:0");
-    openMenu();
-    tapOn({"Encyclopaedia", "People", "Emeela"});
+    openEmeelaOnTheSmallestScreen();
     const double width = Screen::W - 270;
     EXPECT_EQ(game().findLabel("EMEELA")->fieldWidth(), width);
     const Rect sentiment = game().findLabel("Sentiment:  ")->screenBounds();
