@@ -137,10 +137,7 @@ public:
         SDL_RenderSetClipRect(sdl(), nullptr);
         const std::array<DrawList::Vertex, CORNERS> speck{
             {{0, 0, 0, 0, {}}, {1, 0, 1, 0, {}}, {1, 1, 1, 1, {}}, {0, 1, 0, 1, {}}}};
-        growIndices(1);
-        constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(sdl(), texture, &speck[0].x, STRIDE, reinterpret_cast<const SDL_Color*>(&speck[0].colour),
-                              STRIDE, &speck[0].u, STRIDE, CORNERS, indices_.data(), INDICES_PER_SPRITE, sizeof(int));
+        drawQuads(texture, speck);
         // The driver builds the program when it is given the draw, which is now rather than with the next frame.
         SDL_RenderFlush(sdl());
         if (way.offscreen) {
@@ -174,9 +171,15 @@ private:
         SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : white();
         SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
         drawn_.insert(wayOf(texture, batch.blend, offscreen));
-        growIndices(batch.sprites);
+        drawQuads(texture, vertices);
+    }
+
+    /// Draws each four vertices as a quad.
+    void drawQuads(SDL_Texture* texture, Vertices vertices) {
+        const std::size_t quads = vertices.size() / CORNERS;
+        growIndices(quads);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        const auto sprites = static_cast<int>(batch.sprites);
+        const auto sprites = static_cast<int>(quads);
         SDL_RenderGeometryRaw(sdl(), texture, &vertices[0].x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&vertices[0].colour), STRIDE, &vertices[0].u, STRIDE,
                               sprites * CORNERS, indices_.data(), sprites * INDICES_PER_SPRITE, sizeof(int));
