@@ -9,6 +9,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include <malloc.h>
+#include <utility>
 
 namespace nl {
 namespace fs = std::filesystem;
@@ -153,13 +154,8 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
     if (puppet == nullptr) {
         return placeholderSkeleton();
     }
+    readBones(name, *puppet);
     std::unique_lock lock(bones_);
-    if (!puppet->taken) {
-        puppet->taken = true;
-        lock.unlock();
-        readBones(name, *puppet);
-        lock.lock();
-    }
     boneRead_.wait(lock, [&] { return puppet->read; });
     if (!puppet->fault.empty()) {
         Log::warn("{}: {}", puppet->file.string(), puppet->fault);
@@ -171,6 +167,12 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
 }
 
 void AssetManager::readBones(std::string_view name, Puppet& puppet) {
+    {
+        const std::scoped_lock lock(bones_);
+        if (std::exchange(puppet.taken, true)) {
+            return;
+        }
+    }
     std::shared_ptr<const SkeletonData> data;
     std::string fault;
     try {
@@ -196,23 +198,13 @@ void AssetManager::prepareSkeletons() {
             if (stop.stop_requested()) {
                 return;
             }
-            {
-                const std::scoped_lock lock(bones_);
-                if (puppet.taken) {
-                    continue;
-                }
-                puppet.taken = true;
-            }
             readBones(name, puppet);
         }
     });
 }
 
 void AssetManager::stopPreparing() {
-    if (boneReader_.joinable()) {
-        boneReader_.request_stop();
-        boneReader_.join();
-    }
+    // A running reader is asked to stop and waited for.
     boneReader_ = std::jthread();
 }
 
