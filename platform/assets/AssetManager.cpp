@@ -1,7 +1,6 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Texture.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -98,12 +97,7 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
 void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {
     // What is built in stays in the program, so the pixels need not: they are decoded again whenever uploaded.
     const auto [width, height] = checkPng(png);
-    const auto texture = std::make_shared<Texture>();
-    texture->width = width;
-    texture->height = height;
-    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    texture->patches.push_back({whole, [png] { return Bitmap::fromPng(png); }});
-    atlases_[name] = Atlas(parseXml(description), Picture{texture, whole});
+    atlases_[name] = Atlas(parseXml(description), Picture::of(width, height, [png] { return Bitmap::fromPng(png); }));
 }
 
 std::optional<XmlElement> AssetManager::xml(std::string_view name) {
