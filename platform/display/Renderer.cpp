@@ -29,6 +29,14 @@ SDL_BlendMode blendMode(Blend blend) {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+SDL_ScaleMode scaleModeOf(bool smooth) {
+    return smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
+SdlHandle<SDL_Texture> newTexture(SDL_Renderer* sdl, SDL_TextureAccess access, int width, int height) {
+    return sdlChecked(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, width, height));
+}
+
 SDL_Rect scissorOf(const Rect& clip) {
     constexpr double FAR = 1 << 15;
     const Rect near = clip.intersected({0, 0, FAR, FAR});
@@ -123,8 +131,7 @@ public:
         toWarmUp_.erase(toWarmUp_.begin());
         if (way.offscreen) {
             if (!warmUpTarget_) {
-                warmUpTarget_ = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                             WARM_UP_SIDE, WARM_UP_SIDE));
+                warmUpTarget_ = newTexture(sdl(), SDL_TEXTUREACCESS_TARGET, WARM_UP_SIDE, WARM_UP_SIDE);
             }
             SDL_SetRenderTarget(sdl(), warmUpTarget_.get());
         }
@@ -132,7 +139,7 @@ public:
             warmUpSheet_ = sheetOfSide(PLAIN_SIDE, Pixel{});
         }
         SDL_Texture* texture = warmUpSheet_.get();
-        SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(texture, scaleModeOf(way.smooth));
         SDL_SetTextureBlendMode(texture, blendMode(way.blend));
         SDL_RenderSetClipRect(sdl(), nullptr);
         const std::array<DrawList::Vertex, CORNERS> speck{
@@ -224,8 +231,7 @@ private:
             return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]);
         });
         if (isNew) {
-            upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          source.widthOnGpu(), source.heightOnGpu()));
+            upload.texture = newTexture(sdl(), SDL_TEXTUREACCESS_STATIC, source.widthOnGpu(), source.heightOnGpu());
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Texture::Patch& patch = source.patches[shown[i]];
@@ -234,7 +240,7 @@ private:
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
             SDL_RenderFlush(sdl());
-            SDL_SetTextureScaleMode(upload.texture.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(upload.texture.get(), scaleModeOf(smooth));
             upload.smooth = smooth;
         }
         return upload.texture.get();
@@ -294,7 +300,7 @@ private:
     static constexpr int WARM_UP_SIDE = 4;
 
     SdlHandle<SDL_Texture> sheetOfSide(int side, Pixel colour) {
-        auto sheet = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+        auto sheet = newTexture(sdl(), SDL_TEXTUREACCESS_STATIC, side, side);
         const Bitmap pixels(side, side, colour);
         SDL_UpdateTexture(sheet.get(), nullptr, pixels.data(), side * static_cast<int>(sizeof(Pixel)));
         return sheet;
@@ -341,8 +347,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel background) {
     SDL_Renderer* sdl = device_->sdl();
-    const auto target =
-        sdlChecked(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    const auto target = newTexture(sdl, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetRenderTarget(sdl, target.get());
     device_->draw(list, background);
     Bitmap pixels(width, height);
