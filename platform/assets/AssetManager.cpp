@@ -1,7 +1,6 @@
 #include "platform/assets/AssetManager.h"
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Texture.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -9,6 +8,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include <malloc.h>
+#include <utility>
 
 namespace nl {
 namespace fs = std::filesystem;
@@ -97,12 +97,7 @@ void AssetManager::install(const fs::path& file, AssetFile contents) {
 void AssetManager::addAtlas(const std::string& name, std::string_view description, std::string_view png) {
     // What is built in stays in the program, so the pixels need not: they are decoded again whenever uploaded.
     const auto [width, height] = checkPng(png);
-    const auto texture = std::make_shared<Texture>();
-    texture->width = width;
-    texture->height = height;
-    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    texture->patches.push_back({whole, [png] { return Bitmap::fromPng(png); }});
-    atlases_[name] = Atlas(parseXml(description), Picture{texture, whole});
+    atlases_[name] = Atlas(parseXml(description), Picture::of(width, height, [png] { return Bitmap::fromPng(png); }));
 }
 
 std::optional<XmlElement> AssetManager::xml(std::string_view name) {
@@ -153,13 +148,8 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
     if (puppet == nullptr) {
         return placeholderSkeleton();
     }
+    readBones(name, *puppet);
     std::unique_lock lock(bones_);
-    if (!puppet->taken) {
-        puppet->taken = true;
-        lock.unlock();
-        readBones(name, *puppet);
-        lock.lock();
-    }
     boneRead_.wait(lock, [&] { return puppet->read; });
     if (!puppet->fault.empty()) {
         Log::warn("{}: {}", puppet->file.string(), puppet->fault);
@@ -171,6 +161,12 @@ std::shared_ptr<const SkeletonData> AssetManager::skeleton(std::string_view name
 }
 
 void AssetManager::readBones(std::string_view name, Puppet& puppet) {
+    {
+        const std::scoped_lock lock(bones_);
+        if (std::exchange(puppet.taken, true)) {
+            return;
+        }
+    }
     std::shared_ptr<const SkeletonData> data;
     std::string fault;
     try {
@@ -196,23 +192,13 @@ void AssetManager::prepareSkeletons() {
             if (stop.stop_requested()) {
                 return;
             }
-            {
-                const std::scoped_lock lock(bones_);
-                if (puppet.taken) {
-                    continue;
-                }
-                puppet.taken = true;
-            }
             readBones(name, puppet);
         }
     });
 }
 
 void AssetManager::stopPreparing() {
-    if (boneReader_.joinable()) {
-        boneReader_.request_stop();
-        boneReader_.join();
-    }
+    // A running reader is asked to stop and waited for.
     boneReader_ = std::jthread();
 }
 

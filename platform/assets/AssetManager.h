@@ -81,7 +81,7 @@ private:
         bool read = false;
     };
 
-    /// Reads a puppet's bones from its file. Any thread may call it.
+    /// Reads a puppet's bones from its file, unless a thread has begun to already. Any thread may call it.
     void readBones(std::string_view name, Puppet& puppet);
     void stopPreparing();
 

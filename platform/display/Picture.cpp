@@ -8,11 +8,17 @@ Picture Picture::of(Bitmap bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) {
         return {};
     }
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    return of(width, height, [kept = std::move(bitmap)] { return kept; });
+}
+
+Picture Picture::of(int width, int height, std::function<Bitmap()> pixels) {
     const auto texture = std::make_shared<Texture>();
-    texture->width = bitmap.width();
-    texture->height = bitmap.height();
-    const Rect whole{0, 0, static_cast<double>(texture->width), static_cast<double>(texture->height)};
-    texture->patches.push_back({whole, [kept = std::move(bitmap)] { return kept; }});
+    texture->width = width;
+    texture->height = height;
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    texture->patches.push_back({whole, std::move(pixels)});
     return {texture, whole};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
+#include <functional>
 #include <memory>
 
 namespace nl {
@@ -16,6 +17,8 @@ struct Picture {
 
     /// A picture on a texture of its own.
     static Picture of(Bitmap bitmap);
+    /// The same, its pixels made by `pixels` whenever they are uploaded rather than kept.
+    static Picture of(int width, int height, std::function<Bitmap()> pixels);
 
     double width() const { return source.width; }
     double height() const { return source.height; }

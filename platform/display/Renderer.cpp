@@ -29,6 +29,14 @@ SDL_BlendMode blendMode(Blend blend) {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+SDL_ScaleMode scaleModeOf(bool smooth) {
+    return smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
+SdlHandle<SDL_Texture> newTexture(SDL_Renderer* sdl, SDL_TextureAccess access, int width, int height) {
+    return sdlChecked(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, width, height));
+}
+
 SDL_Rect scissorOf(const Rect& clip) {
     constexpr double FAR = 1 << 15;
     const Rect near = clip.intersected({0, 0, FAR, FAR});
@@ -123,8 +131,7 @@ public:
         toWarmUp_.erase(toWarmUp_.begin());
         if (way.offscreen) {
             if (!warmUpTarget_) {
-                warmUpTarget_ = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                             WARM_UP_SIDE, WARM_UP_SIDE));
+                warmUpTarget_ = newTexture(sdl(), SDL_TEXTUREACCESS_TARGET, WARM_UP_SIDE, WARM_UP_SIDE);
             }
             SDL_SetRenderTarget(sdl(), warmUpTarget_.get());
         }
@@ -132,15 +139,12 @@ public:
             warmUpSheet_ = sheetOfSide(PLAIN_SIDE, Pixel{});
         }
         SDL_Texture* texture = warmUpSheet_.get();
-        SDL_SetTextureScaleMode(texture, way.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(texture, scaleModeOf(way.smooth));
         SDL_SetTextureBlendMode(texture, blendMode(way.blend));
         SDL_RenderSetClipRect(sdl(), nullptr);
         const std::array<DrawList::Vertex, CORNERS> speck{
             {{0, 0, 0, 0, {}}, {1, 0, 1, 0, {}}, {1, 1, 1, 1, {}}, {0, 1, 0, 1, {}}}};
-        growIndices(1);
-        constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(sdl(), texture, &speck[0].x, STRIDE, reinterpret_cast<const SDL_Color*>(&speck[0].colour),
-                              STRIDE, &speck[0].u, STRIDE, CORNERS, indices_.data(), INDICES_PER_SPRITE, sizeof(int));
+        drawQuads(texture, speck);
         // The driver builds the program when it is given the draw, which is now rather than with the next frame.
         SDL_RenderFlush(sdl());
         if (way.offscreen) {
@@ -174,9 +178,15 @@ private:
         SDL_Texture* texture = batch.texture != nullptr ? uploaded(*batch.texture, vertices, batch.smooth) : white();
         SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
         drawn_.insert(wayOf(texture, batch.blend, offscreen));
-        growIndices(batch.sprites);
+        drawQuads(texture, vertices);
+    }
+
+    /// Draws each four vertices as a quad.
+    void drawQuads(SDL_Texture* texture, Vertices vertices) {
+        const std::size_t quads = vertices.size() / CORNERS;
+        growIndices(quads);
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        const auto sprites = static_cast<int>(batch.sprites);
+        const auto sprites = static_cast<int>(quads);
         SDL_RenderGeometryRaw(sdl(), texture, &vertices[0].x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&vertices[0].colour), STRIDE, &vertices[0].u, STRIDE,
                               sprites * CORNERS, indices_.data(), sprites * INDICES_PER_SPRITE, sizeof(int));
@@ -221,8 +231,7 @@ private:
             return shown.empty() ? Bitmap() : premultipliedPixelsOf(source.patches[shown[0]]);
         });
         if (isNew) {
-            upload.texture = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                          source.widthOnGpu(), source.heightOnGpu()));
+            upload.texture = newTexture(sdl(), SDL_TEXTUREACCESS_STATIC, source.widthOnGpu(), source.heightOnGpu());
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const Texture::Patch& patch = source.patches[shown[i]];
@@ -231,7 +240,7 @@ private:
         if (upload.smooth != smooth) {
             // The filter changes at once, so what was queued with the old one must be drawn first.
             SDL_RenderFlush(sdl());
-            SDL_SetTextureScaleMode(upload.texture.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(upload.texture.get(), scaleModeOf(smooth));
             upload.smooth = smooth;
         }
         return upload.texture.get();
@@ -291,7 +300,7 @@ private:
     static constexpr int WARM_UP_SIDE = 4;
 
     SdlHandle<SDL_Texture> sheetOfSide(int side, Pixel colour) {
-        auto sheet = sdlChecked(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+        auto sheet = newTexture(sdl(), SDL_TEXTUREACCESS_STATIC, side, side);
         const Bitmap pixels(side, side, colour);
         SDL_UpdateTexture(sheet.get(), nullptr, pixels.data(), side * static_cast<int>(sizeof(Pixel)));
         return sheet;
@@ -338,8 +347,7 @@ void Renderer::present(const DrawList& list, int width, int height) {
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height, Pixel background) {
     SDL_Renderer* sdl = device_->sdl();
-    const auto target =
-        sdlChecked(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    const auto target = newTexture(sdl, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetRenderTarget(sdl, target.get());
     device_->draw(list, background);
     Bitmap pixels(width, height);

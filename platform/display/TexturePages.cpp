@@ -39,11 +39,7 @@ Picture TexturePages::add(std::string png, std::string_view set) {
 
 Picture TexturePages::add(Reader png, PngSize size, std::string_view set) {
     const auto [width, height] = size;
-    auto found = sets_.find(set);
-    if (found == sets_.end()) {
-        found = sets_.emplace(std::string(set), std::vector<Page>()).first;
-    }
-    std::vector<Page>& pages = found->second;
+    std::vector<Page>& pages = sets_[std::string(set)];
     for (std::size_t i = 0;; ++i) {
         if (i == pages.size()) {
             pages.push_back(newPage(height <= PAGE_SIZE - WHITE_SPOT_SIZE));

@@ -143,20 +143,6 @@ private:
     std::thread thread_;
 };
 
-void runSaves(benchmark::State& state, bool attacked);
-
-} // namespace
-
-void benchmarkConcurrentSaves(benchmark::State& state) {
-    runSaves(state, false);
-}
-
-void benchmarkConcurrentSavesUnderAttack(benchmark::State& state) {
-    runSaves(state, true);
-}
-
-namespace {
-
 void runSaves(benchmark::State& state, bool attacked) {
     const TemporaryFolder folder;
     const std::filesystem::path database = folder.path() / "server.db";
@@ -203,4 +189,13 @@ void runSaves(benchmark::State& state, bool attacked) {
 }
 
 } // namespace
+
+void benchmarkConcurrentSaves(benchmark::State& state) {
+    runSaves(state, false);
+}
+
+void benchmarkConcurrentSavesUnderAttack(benchmark::State& state) {
+    runSaves(state, true);
+}
+
 } // namespace nl
