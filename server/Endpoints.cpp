@@ -6,7 +6,6 @@
 #include "server/LoginTexts.h"
 #include "server/RequestHead.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -116,11 +115,6 @@ std::string addressOf(const httplib::Request& request) {
     return address->get<std::string>();
 }
 
-bool isNetworkAddress(const std::string& text) {
-    in6_addr parsed{};
-    return inet_pton(AF_INET, text.c_str(), &parsed) == 1 || inet_pton(AF_INET6, text.c_str(), &parsed) == 1;
-}
-
 } // namespace
 
 Endpoints::Endpoints(const ServiceSettings& settings)
@@ -188,7 +182,7 @@ std::string Endpoints::originOf(const Request& request) const {
     const std::string forwarded = request.get_header_value("X-Forwarded-For", count - 1);
     std::string last = forwarded.substr(forwarded.rfind(',') + 1);
     std::erase(last, ' ');
-    return isNetworkAddress(last) ? last : request.remote_addr;
+    return nl::networkOf(last) ? last : request.remote_addr;
 }
 
 std::string Endpoints::networkOf(const Request& request) const {

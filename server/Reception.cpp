@@ -45,6 +45,15 @@ void makeBlocking(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 }
 
+/// Writes on the connection, through TLS when it has it; what was written, or -1.
+ssize_t sendOn(int socket, SSL* tls, const char* data, std::size_t size) {
+    if (tls != nullptr) {
+        const int written = SSL_write(tls, data, static_cast<int>(std::min<std::size_t>(size, INT32_MAX)));
+        return written > 0 ? written : -1;
+    }
+    return ::send(socket, data, size, MSG_NOSIGNAL);
+}
+
 std::string answer(int status, const char* reason, const char* text) {
     const std::string body = fmt::format(R"({{"error":"{}"}})", text);
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
@@ -74,11 +83,7 @@ ssize_t ReceivedRequest::read(char* ptr, size_t size) {
 }
 
 ssize_t ReceivedRequest::write(const char* ptr, size_t size) {
-    if (tls_ != nullptr) {
-        const int written = SSL_write(tls_, ptr, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-        return written > 0 ? written : -1;
-    }
-    return ::send(socket_, ptr, size, MSG_NOSIGNAL);
+    return sendOn(socket_, tls_, ptr, size);
 }
 
 void ReceivedRequest::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -335,10 +340,7 @@ bool Reception::Loop::onHead(Place place, Clock::time_point now) {
         head.size -= head.expectSize;
         if (head.bodySize > 0) {
             static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-            const bool sent = connection.tls != nullptr
-                                  ? SSL_write(connection.tls, CONTINUE.data(), CONTINUE.size()) > 0
-                                  : ::send(connection.socket, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL) > 0;
-            if (!sent) {
+            if (sendOn(connection.socket, connection.tls, CONTINUE.data(), CONTINUE.size()) <= 0) {
                 connection.ended = true;
                 return false;
             }
@@ -357,11 +359,7 @@ bool Reception::Loop::onHead(Place place, Clock::time_point now) {
 void Reception::Loop::refuse(Connection& connection, int status, const char* reason, const char* text,
                              Clock::time_point now) {
     const std::string refusal = answer(status, reason, text);
-    if (connection.tls != nullptr) {
-        SSL_write(connection.tls, refusal.data(), static_cast<int>(refusal.size()));
-    } else {
-        ::send(connection.socket, refusal.data(), refusal.size(), MSG_NOSIGNAL);
-    }
+    sendOn(connection.socket, connection.tls, refusal.data(), refusal.size());
     // Read on for a moment, so that the answer is not lost to a reset while the client still sends.
     ::shutdown(connection.socket, SHUT_WR);
     connection.stage = Stage::Draining;

@@ -26,16 +26,17 @@ public:
     }
 };
 
-SSL_CTX* makeTls(const ServiceSettings& settings) {
+using Tls = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+Tls makeTls(const ServiceSettings& settings) {
     if (settings.certificate.empty() && settings.privateKey.empty()) {
-        return nullptr;
+        return {nullptr, SSL_CTX_free};
     }
-    SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
-    if (tls == nullptr || SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) != 1 ||
-        SSL_CTX_use_certificate_chain_file(tls, settings.certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(tls, settings.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(tls) != 1) {
-        SSL_CTX_free(tls);
+    Tls tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (tls == nullptr || SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(tls.get(), settings.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls.get(), settings.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls.get()) != 1) {
         throw std::runtime_error(
             fmt::format("{} and {} are no usable certificate and key", settings.certificate, settings.privateKey));
     }
@@ -78,26 +79,18 @@ Service::Service(const ServiceSettings& settings) {
         throw std::runtime_error("the public address must begin with https:// (or http:// on loopback)");
     }
     std::signal(SIGPIPE, SIG_IGN); // A client that leaves while it is answered ends only its own answer.
-    SSL_CTX* tls = makeTls(settings);
+    Tls tls = makeTls(settings);
     auto router = std::make_unique<Router>();
     endpoints_ = std::make_unique<Endpoints>(settings);
     endpoints_->attachTo(*router);
-    int listener = -1;
-    try {
-        listener = listenOn(settings, port_);
-    } catch (...) {
-        SSL_CTX_free(tls);
-        throw;
-    }
+    const int listener = listenOn(settings, port_);
     Router& routing = *router;
     server_ = std::move(router);
-    reception_ = std::make_unique<Reception>(listener, tls, settings.trustedProxy,
+    reception_ = std::make_unique<Reception>(listener, tls.release(), settings.trustedProxy,
                                              Reception::Limits{.maxBody = protocol::MAX_ENTITY_BYTES},
                                              [&routing](ReceivedRequest& request) { routing.serve(request); });
 }
 
-Service::~Service() {
-    reception_.reset();
-}
+Service::~Service() = default;
 
 } // namespace nl

@@ -113,7 +113,7 @@ std::optional<LocalEntity> LocalStore::read(const EntityKey& key) {
     const std::string boot = hasBootColumns_ ? row.getColumn("boot").getString() : "";
     const std::int64_t sinceBoot = hasBootColumns_ ? row.getColumn("made_after_boot").getInt64() : 0;
     const std::int64_t bootNow = BootClock::now();
-    const bool sameBoot = !boot.empty() && boot == BootClock::boot() && bootNow >= sinceBoot;
+    const bool sameBoot = boot == BootClock::boot() && bootNow >= sinceBoot;
     if (!sameBoot && row.getColumn("queued").getInt() != 0) {
         static std::once_flag told;
         std::call_once(told, [] {
@@ -153,15 +153,12 @@ void LocalStore::merge(const EntityKey& key, const EntityVersion& remote) {
         key.player, key.type, key.id, remote.stamp);
     // A store of the old form has no boot to forget, and needs no room on the disk when nothing changes.
     if (remote.stamp != 0) {
-        database_.run(hasBootColumns_ ? R"(
+        const std::string upsert = fmt::format(R"(
             INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
-            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5, boot = ''
-            WHERE NOT queued AND stamp < ?5)"
-                                      : R"(
-            INSERT INTO entities (player, type, id, fields, stamp, made_at) VALUES (?1, ?2, ?3, ?4, ?5, ?5)
-            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5
+            ON CONFLICT DO UPDATE SET fields = ?4, stamp = ?5, made_at = ?5{}
             WHERE NOT queued AND stamp < ?5)",
-                      key.player, key.type, key.id, remote.fields, remote.stamp);
+                                               hasBootColumns_ ? ", boot = ''" : "");
+        database_.run(upsert.c_str(), key.player, key.type, key.id, remote.fields, remote.stamp);
     }
 }
 
