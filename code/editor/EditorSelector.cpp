@@ -5,6 +5,8 @@
 #include "code/utils/Screen.h"
 #include "platform/display/Quad.h"
 
+#include <algorithm>
+
 namespace nl {
 namespace {
 
@@ -36,6 +38,10 @@ Point inRows(int n, int perRow, Point pitch) {
 Point inColumns(int n, int perColumn, Point pitch) {
     const int column = n / perColumn;
     return {pitch.x * column, pitch.y * (n % perColumn)};
+}
+
+double closedUpPitch(double room, int rows, double rowHeight, double usual) {
+    return std::clamp((room - rowHeight) / (rows - 1), rowHeight, usual);
 }
 
 } // namespace nl

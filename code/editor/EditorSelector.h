@@ -22,5 +22,8 @@ void drawFramedBox(Container& layer, const Rect& area);
 /// How far the n-th of a series lies from the first, when the series fills rows, or columns, of so many.
 Point inRows(int n, int perRow, Point pitch);
 Point inColumns(int n, int perColumn, Point pitch);
+/// The pitch at which so many rows of `rowHeight` fit in `room`: `usual` where they fit at it, else closer, down to
+/// touching.
+double closedUpPitch(double room, int rows, double rowHeight, double usual);
 
 } // namespace nl

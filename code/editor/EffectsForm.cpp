@@ -95,9 +95,8 @@ void EffectsForm::addEffectList() {
     // The veil takes the taps meant for what it covers, so that only a choice from the list closes it.
     make<Quad>(0, 0, Screen::W, Screen::H, EditorPalette::SHADE, LIST_OPACITY);
     // On the shortest screens a full column would leave the screen: its rows close up instead, down to touching.
-    const double room = Screen::H - STRIP_HEIGHT - EditorButton::HEIGHT - BOTTOM_MARGIN;
-    const double rowPitch =
-        std::clamp(std::floor(room / (EFFECTS_PER_COLUMN - 1)), EditorButton::HEIGHT, EFFECT_PITCH.y);
+    const double room = Screen::H - STRIP_HEIGHT - BOTTOM_MARGIN;
+    const double rowPitch = std::floor(closedUpPitch(room, EFFECTS_PER_COLUMN, EditorButton::HEIGHT, EFFECT_PITCH.y));
     const auto place = [rowPitch](int index) {
         return Point{MARGIN, STRIP_HEIGHT} + inColumns(index, EFFECTS_PER_COLUMN, {EFFECT_PITCH.x, rowPitch});
     };

@@ -36,7 +36,7 @@ double EmitterFields::usualHeight() {
 }
 
 EmitterFields::EmitterFields(EmitterSettings& settings, double room) {
-    const double rowPitch = std::clamp((room - InputLabel::HEIGHT) / (PER_COLUMN - 1), InputLabel::HEIGHT, PITCH.y);
+    const double rowPitch = closedUpPitch(room, PER_COLUMN, InputLabel::HEIGHT, PITCH.y);
     int placed = 0;
     for (const std::string_view offered : OFFERED) {
         const auto& field = *std::ranges::find(EmitterSettings::fields(), offered, &EmitterSettings::Field::name);

@@ -21,13 +21,18 @@ std::shared_ptr<MapNode> nodeUnderLeader() {
     return Field::room->findAt<MapNode>(Field::PC->coords);
 }
 
-/// Walks the stored conversation itself, not a copy, so that its commands run once an episode.
-void runUnseen(const std::shared_ptr<ExamineSpot>& spot) {
-    const auto conv = Field::episode->findConv(spot->conv);
-    if (conv) {
-        conv->talking = spot;
-        conv->runUnshown();
-    }
+std::shared_ptr<ExamineSpot> spotUnderLeader() {
+    return Field::room->findAt<ExamineSpot>(Field::PC->coords);
+}
+
+/// The stored conversation itself, not a copy, so that its commands run once an episode.
+std::shared_ptr<Conversation> sceneOf(const std::shared_ptr<ExamineSpot>& spot) {
+    return spot ? Field::episode->findConv(spot->conv) : nullptr;
+}
+
+std::shared_ptr<WorldMapTrans> exitUnderLeader() {
+    const auto node = nodeUnderLeader();
+    return node ? node->findDest() : nullptr;
 }
 
 } // namespace
@@ -72,17 +77,16 @@ void MapJourney::walkThrough(const MapNode& junction) {
 }
 
 bool MapJourney::canUseMapNode() {
-    const auto spot = Field::room->findAt<ExamineSpot>(Field::PC->coords);
-    const auto node = nodeUnderLeader();
-    return (spot && Field::episode->findConv(spot->conv)) || (node && node->findDest());
+    return sceneOf(spotUnderLeader()) || exitUnderLeader();
 }
 
 void MapJourney::useMapNode() {
-    if (const auto spot = Field::room->findAt<ExamineSpot>(Field::PC->coords)) {
-        runUnseen(spot);
+    const auto spot = spotUnderLeader();
+    if (const auto scene = sceneOf(spot)) {
+        scene->talking = spot;
+        scene->runUnshown();
     }
-    const auto node = nodeUnderLeader();
-    if (const auto exit = node ? node->findDest() : nullptr) {
+    if (const auto exit = exitUnderLeader()) {
         Field::WORLD_MAP_MODE = false;
         Field::SELF->warp(exit->room->shared_from_this(), exit->coords, exit->dir, FadeTrans::SPEED_MED);
     }

@@ -39,6 +39,8 @@ struct Rect {
     /// Also when a side is not a number.
     constexpr bool empty() const { return !(width > 0 && height > 0); }
     constexpr bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    /// Reaches `by` further on every side.
+    constexpr Rect grown(double by) const { return between(x - by, y - by, right() + by, bottom() + by); }
 
     /// The smallest rectangle that holds both; an empty one counts for nothing.
     constexpr Rect united(const Rect& other) const {

@@ -69,10 +69,7 @@ bool MenuPage::puppetReaches(const Rect& area) const {
     bool reaches = false;
     forEachVisible([&](Node& node) {
         if (dynamic_cast<Model*>(&node) != nullptr) {
-            const Rect puppet = node.screenBounds();
-            const Rect swaying = Rect::between(puppet.x - PUPPET_SWAY, puppet.y - PUPPET_SWAY,
-                                               puppet.right() + PUPPET_SWAY, puppet.bottom() + PUPPET_SWAY);
-            reaches = reaches || !swaying.intersected(area).empty();
+            reaches = reaches || !node.screenBounds().grown(PUPPET_SWAY).intersected(area).empty();
         }
     });
     return reaches;

@@ -103,7 +103,7 @@ std::shared_ptr<Label> ThoughtBubble::write(const Thought& thought, std::string_
     const Label::Colours colours{thought.voice->voiceColour, thought.voice->stressColour};
     const double width = bubbleWidth() - 2 * TEXT_AT.x;
     auto words = std::make_shared<Label>(thought.words, TEXT_AT.x, TEXT_AT.y, width, colours, font);
-    if (TEXT_AT.y + words->textHeight > HEIGHT - BORDER_WIDTH) { // A third line fits only when the lines close up.
+    if (heightFor(*words) > HEIGHT) { // A third line fits only when the lines close up.
         words = std::make_shared<Label>(thought.words, TEXT_AT.x, TEXT_AT.y, width, colours, font, TIGHT_SPACING);
     }
     return add(words);

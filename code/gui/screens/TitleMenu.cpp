@@ -60,11 +60,7 @@ void TitleMenu::drawOption(int row, const std::string& text, Action action) {
 
     const auto label = make<Label>(text, 0, top, Screen::W, MenuPalette::TEXT1, Label::FONT_TITLE);
     label->x = Screen::W - MARGIN - label->textWidth;
-    const Rect words = label->bounds();
-    onTap(text,
-          Rect::between(words.x - OPTION_REACH, words.y - OPTION_REACH, words.right() + OPTION_REACH,
-                        words.bottom() + OPTION_REACH),
-          std::move(action));
+    onTap(text, label->bounds().grown(OPTION_REACH), std::move(action));
 }
 
 void TitleMenu::drawLogin(Action action) {
